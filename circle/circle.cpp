@@ -1,0 +1,19 @@
+#include "circle/circle.hpp"
+
+namespace circle {
+
+// Constant-initialised, so no start-up code runs before it holds 1.
+constinit double Circle::radius = 1.0;
+
+Circle::Circle(double atX, double atY) noexcept : x{atX}, y{atY} {}
+
+double Circle::circumference() const noexcept {
+  // Six decimals of pi, not std::numbers::pi: callers rely on this value.
+  return (2 * radius) * 3.141593;
+}
+
+double Circle::getRadius() noexcept { return radius; }
+
+void Circle::setRadius(double r) noexcept { radius = r; }
+
+}  // namespace circle
