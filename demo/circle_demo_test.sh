@@ -26,8 +26,7 @@ expect_success() {
 expect_write_error() {
   reason=$1
   [ "$status" -ne 0 ] || fail "exit status 0 although nothing was written"
-  lines=$(grep -c '' "$err")
-  [ "$lines" -eq 1 ] && [ "$(wc -l <"$err")" -eq 1 ] ||
+  [ "$(wc -l <"$err")" -eq 1 ] ||
     fail "expected one complete line on standard error, got: $(cat "$err")"
   [ "$(cat "$err")" = "circle_demo: write error: $reason" ] ||
     fail "unexpected standard error: $(cat "$err")"
