@@ -3,6 +3,7 @@
 namespace circle {
 
 // Constant-initialised, so no start-up code runs before it holds 1.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
 constinit double Circle::radius = 1.0;
 
 Circle::Circle(double atX, double atY) noexcept : x{atX}, y{atY} {}

@@ -24,7 +24,8 @@ struct Circle {
   double y;
 
   // The one radius of every circle; 1 from before main() starts until the
-  // first setRadius().
+  // first setRadius().  Shared mutable state is what this type shows.
+  // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
   static constinit double radius;
 };
 

@@ -9,10 +9,11 @@ namespace {
 // back, so that no test depends on the order in which tests run.
 class SharedRadiusTest : public testing::Test {
  protected:
-  ~SharedRadiusTest() override { Circle::setRadius(saved_); }
+  void SetUp() override { saved_ = Circle::getRadius(); }
+  void TearDown() override { Circle::setRadius(saved_); }
 
  private:
-  double saved_ = Circle::getRadius();
+  double saved_ = 0;
 };
 
 TEST_F(SharedRadiusTest, IsOneBeforeAnyChange) {
