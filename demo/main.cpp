@@ -3,8 +3,8 @@
 // four lines; it fails only when standard output cannot be written.
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
+#include <system_error>
 
 #include "circle/circle.hpp"
 
@@ -24,7 +24,7 @@ int main() {
     const int error = errno;
     std::cerr << "circle_demo: write error";
     if (error != 0) {
-      std::cerr << ": " << std::strerror(error);
+      std::cerr << ": " << std::generic_category().message(error);
     }
     std::cerr << '\n';
     return EXIT_FAILURE;
