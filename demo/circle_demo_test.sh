@@ -1,13 +1,22 @@
 #!/bin/sh
 # End-to-end checks of circle_demo, one case per run.
-# usage: circle_demo_test.sh PROGRAM EXPECTED_OUTPUT CASE
-#   Output        plain run: exactly EXPECTED_OUTPUT, nothing on stderr, status 0
-#   IgnoresInput  the same, given arguments, data on stdin and a foreign locale
-#   FullDevice    stdout is /dev/full: one write-error line and a failure status
-#   ClosedOutput  stdout is closed: the same
-# Exits 77 (skipped) when the platform cannot run the case.
+# usage: circle_demo_test.sh CASE EXPECTED_OUTPUT LINE_END COMMAND...
+#   COMMAND is the program, after its emulator if it needs one.  LINE_END is
+#   the platform's text line end, lf or crlf: EXPECTED_OUTPUT has lf, and
+#   with crlf every line of the output and of the error must end in CR LF.
+#   Output           plain run: exactly the expected lines, nothing on
+#                    stderr, status 0
+#   IgnoresInput     the same, given arguments, data on stdin and a foreign
+#                    locale
+#   FullDevice       stdout is /dev/full: one write-error line and a failure
+#                    status
+#   ClosedOutput     stdout is closed: the same
+#   FlushesEachLine  the same output as Output, written one line per write
+#                    call, so each line is out as soon as it is complete
+# Exits 77 (skipped) when the machine cannot run the case.
 set -u
-prog=$1 expected=$2 case=$3
+case=$1 expected=$2 line_end=$3
+shift 3
 tmp=$(mktemp -d) || exit 1
 trap 'rm -rf "$tmp"' EXIT
 out=$tmp/out err=$tmp/err
@@ -17,10 +26,19 @@ fail() {
   exit 1
 }
 
+case $line_end in
+lf) cr= ;;
+crlf) cr=$(printf '\r') ;;
+*) fail "unknown line end '$line_end'" ;;
+esac
+awk -v cr="$cr" '{ printf "%s%s\n", $0, cr }' "$expected" >"$tmp/expected" ||
+  exit 1
+
 expect_success() {
   [ "$status" -eq 0 ] || fail "exit status $status, expected 0"
   [ ! -s "$err" ] || fail "unexpected standard error: $(cat "$err")"
-  cmp "$expected" "$out" >&2 || fail "standard output differs from $expected"
+  cmp "$tmp/expected" "$out" >&2 ||
+    fail "standard output differs from $expected with $line_end line ends"
 }
 
 expect_write_error() {
@@ -28,32 +46,45 @@ expect_write_error() {
   [ "$status" -ne 0 ] || fail "exit status 0 although nothing was written"
   [ "$(wc -l <"$err")" -eq 1 ] ||
     fail "expected one complete line on standard error, got: $(cat "$err")"
-  [ "$(cat "$err")" = "circle_demo: write error: $reason" ] ||
+  [ "$(cat "$err")" = "circle_demo: write error: $reason$cr" ] ||
     fail "unexpected standard error: $(cat "$err")"
 }
 
 case $case in
 Output)
-  "$prog" </dev/null >"$out" 2>"$err"
+  "$@" </dev/null >"$out" 2>"$err"
   status=$?
   expect_success
   ;;
 IgnoresInput)
   printf '5 6\n7\n' |
-    LANG=it_IT.UTF-8 LC_ALL=it_IT.UTF-8 "$prog" --help -x 3 >"$out" 2>"$err"
+    LANG=it_IT.UTF-8 LC_ALL=it_IT.UTF-8 "$@" --help -x 3 >"$out" 2>"$err"
   status=$?
   expect_success
   ;;
 FullDevice)
   [ -w /dev/full ] || exit 77
-  "$prog" </dev/null >/dev/full 2>"$err"
+  "$@" </dev/null >/dev/full 2>"$err"
   status=$?
   expect_write_error "No space left on device"
   ;;
 ClosedOutput)
-  "$prog" </dev/null >&- 2>"$err"
+  "$@" </dev/null >&- 2>"$err"
   status=$?
   expect_write_error "Bad file descriptor"
+  ;;
+FlushesEachLine)
+  command -v strace >/dev/null || exit 77
+  strace -o "$tmp/trace" -s 1000 -e trace=write,writev -e signal=none \
+    "$@" </dev/null >"$out" 2>"$err"
+  status=$?
+  expect_success
+  # Each write to stdout, as the text it wrote; a write of anything but one
+  # whole line, or a writev, stays in the trace's own form and differs.
+  grep -E '^writev?\(1,' "$tmp/trace" |
+    sed 's/^write(1, "\(.*\)\\n", [0-9]*) *= [0-9]*$/\1/' >"$tmp/writes"
+  cmp "$expected" "$tmp/writes" >&2 ||
+    fail "standard output was not written one line per write: $(cat "$tmp/trace")"
   ;;
 *)
   fail "unknown case"
