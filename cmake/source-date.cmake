@@ -1,0 +1,23 @@
+# The date that dates what the build writes (the manual page, the changelog,
+# every file in the packages), so that the same source gives the same bytes:
+# SOURCE_DATE_EPOCH when the user sets it, else the last commit's time, else,
+# in a tree without git history, a fixed day.
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+  set(CIRCLE_SOURCE_DATE_EPOCH "$ENV{SOURCE_DATE_EPOCH}")
+else()
+  find_package(Git QUIET)
+  if(Git_FOUND)
+    execute_process(
+      COMMAND "${GIT_EXECUTABLE}" log -1 --format=%ct
+      WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
+      OUTPUT_VARIABLE CIRCLE_SOURCE_DATE_EPOCH
+      OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  endif()
+  if(NOT CIRCLE_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
+    set(CIRCLE_SOURCE_DATE_EPOCH 1798675200)  # 2026-12-31, UTC
+  endif()
+endif()
+
+# string(TIMESTAMP) reads it from the environment of this configure run.
+set(ENV{SOURCE_DATE_EPOCH} "${CIRCLE_SOURCE_DATE_EPOCH}")
+string(TIMESTAMP CIRCLE_SOURCE_DATE "%Y-%m-%d" UTC)
