@@ -6,17 +6,17 @@
 set(CIRCLE_PACKAGE_CONTACT "" CACHE STRING
   "Maintainer named in the packages, as 'Name <address>'")
 
+set(doc_dir "${CMAKE_INSTALL_DATAROOTDIR}/doc/circle-demo")
 if(WIN32)
-  set(docs_dir .)
+  install(FILES README.md LICENSE DESTINATION . COMPONENT docs)
 else()
-  set(docs_dir "${CMAKE_INSTALL_DATAROOTDIR}/doc/circle-demo")
+  install(FILES README.md LICENSE DESTINATION "${doc_dir}" COMPONENT docs)
 endif()
-install(FILES README.md LICENSE DESTINATION "${docs_dir}" COMPONENT docs)
 
 # Debian's machine-readable copyright format, holding the licence's own text
 # with each line indented and each blank line written as " .".
 file(READ LICENSE licence)
-string(REGEX MATCH "Copyright \\(c\\) ([^\n]*)\n\n(.*)" _ "${licence}")
+string(REGEX MATCH "Copyright \\(c\\) ([^\n]*)\n\n(.*)" licence_body "${licence}")
 set(copyright "${CMAKE_MATCH_1}")
 string(STRIP "${CMAKE_MATCH_2}" licence_text)
 string(REPLACE "\n\n" "\n.\n" licence_text "${licence_text}")
@@ -41,8 +41,7 @@ circle-demo (@PROJECT_VERSION@) unstable; urgency=medium
 ]] @ONLY)
 
 install(FILES "${PROJECT_BINARY_DIR}/debian/copyright" "${PROJECT_BINARY_DIR}/debian/changelog"
-  DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/doc/circle-demo"
-  COMPONENT debian EXCLUDE_FROM_ALL)
+  DESTINATION "${doc_dir}" COMPONENT debian EXCLUDE_FROM_ALL)
 
 set(CPACK_PACKAGE_NAME circle-demo)
 set(CPACK_PACKAGE_CONTACT "${CIRCLE_PACKAGE_CONTACT}")
@@ -69,6 +68,6 @@ radius that all circles share, sets that radius from 1 to 12 and prints it
 again. It reads no input and always prints the same four lines.]])
 set(CPACK_CIRCLE_DEBIAN_GZIP_FILES
   "${CMAKE_INSTALL_MANDIR}/man1/circle_demo.1"
-  "${CMAKE_INSTALL_DATAROOTDIR}/doc/circle-demo/changelog")
+  "${doc_dir}/changelog")
 set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/compress-debian-docs.cmake")
 include(CPack)
