@@ -10,7 +10,7 @@ Circle::Circle(double atX, double atY) noexcept : x{atX}, y{atY} {}
 
 double Circle::circumference() const noexcept {
   // Six decimals of pi, not std::numbers::pi: callers rely on this value.
-  return (2 * radius) * 3.141593;
+  return (2 * radius) * 3.141593;  // NOLINT(modernize-use-std-numbers)
 }
 
 double Circle::getRadius() noexcept { return radius; }

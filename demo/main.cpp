@@ -12,11 +12,15 @@ int main() {
   using circle::Circle;
 
   const Circle c(2, 4);
+  // std::endl, not '\n': each line is flushed as soon as it is complete, so
+  // a reader sees it at once even when the output is a pipe or a file.
+  // NOLINTBEGIN(performance-avoid-endl)
   std::cout << " Valore coordinata X: " << c.x << std::endl;
   std::cout << " Valore coordinata Y: " << c.y << std::endl;
   std::cout << " Valore raggio: " << Circle::radius << std::endl;
   Circle::setRadius(12);
   std::cout << " Nuovo valore del Raggio: " << Circle::radius << std::endl;
+  // NOLINTEND(performance-avoid-endl)
 
   if (!std::cout) {
     // errno still holds the cause of the failed write; read it before any
