@@ -1,0 +1,74 @@
+# Run-time protections for the program, as distributions build their own:
+# each flag is tested first and used only where the compiler and linker take
+# it without a warning, so MSVC, MinGW, other targets and older compilers
+# build with whichever of them they have.  The program's targets link
+# circle_hardening PRIVATE.
+include(CheckCXXCompilerFlag)
+include(CheckCXXSourceCompiles)
+include(CheckLinkerFlag)
+include(CheckPIESupported)
+
+add_library(circle_hardening INTERFACE)
+
+# The check settings stay in here.
+block()
+set(CMAKE_REQUIRED_QUIET ON)
+# A flag that the compiler only warns about (clang's "argument unused") is
+# one it does not apply.
+set(CMAKE_REQUIRED_FLAGS -Werror)
+
+# Stack canaries, stack-clash probes, and the target's control-flow marking:
+# -fcf-protection on x86-64, -mbranch-protection on 64-bit ARM; each target
+# refuses the other's.  The stack protector is linked too, since MinGW takes
+# its run-time checks from a library.
+foreach(flag IN ITEMS -fstack-protector-strong -fstack-clash-protection
+    -fcf-protection=full -mbranch-protection=standard)
+  string(MAKE_C_IDENTIFIER "CIRCLE_CXX_HAS${flag}" accepted)
+  check_cxx_compiler_flag("${flag}" ${accepted})
+  if(${accepted})
+    target_compile_options(circle_hardening INTERFACE "${flag}")
+  endif()
+endforeach()
+if(CIRCLE_CXX_HAS_fstack_protector_strong)
+  target_link_options(circle_hardening INTERFACE -fstack-protector-strong)
+endif()
+
+# Read-only relocations, resolved at start-up, and a stack that is not
+# executable.
+foreach(flag IN ITEMS -Wl,-z,relro -Wl,-z,now -Wl,-z,noexecstack)
+  string(MAKE_C_IDENTIFIER "CIRCLE_LINKER_HAS${flag}" accepted)
+  check_linker_flag(CXX "${flag}" ${accepted})
+  if(${accepted})
+    target_link_options(circle_hardening INTERFACE "${flag}")
+  endif()
+endforeach()
+
+# Checked string and memory functions need optimisation, so only optimised
+# builds get them; a compiler that already defines the macro gets ours.
+set(CMAKE_REQUIRED_FLAGS "-Werror -O2 -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=3")
+check_cxx_source_compiles([[
+  #include <cstdio>
+  #include <cstring>
+  int main(int argc, char** argv) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%s", argv[0]);
+    std::memcpy(text, argv[0], static_cast<std::size_t>(argc));
+    return text[0];
+  }]] CIRCLE_CXX_HAS_FORTIFY_SOURCE)
+if(CIRCLE_CXX_HAS_FORTIFY_SOURCE)
+  target_compile_options(circle_hardening INTERFACE
+    "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=3>")
+endif()
+
+# Bounds and precondition checks in libstdc++; other libraries ignore it.
+target_compile_definitions(circle_hardening INTERFACE _GLIBCXX_ASSERTIONS)
+
+# Position-independent, so the program loads at a random address.  A fully
+# static program has no loader to place it and stays where it is linked.
+if(NOT CIRCLE_STATIC_LINK)
+  check_pie_supported(OUTPUT_VARIABLE pie_message LANGUAGES CXX)
+  if(CMAKE_CXX_LINK_PIE_SUPPORTED)
+    set_property(TARGET circle_hardening PROPERTY INTERFACE_POSITION_INDEPENDENT_CODE ON)
+  endif()
+endif()
+endblock()
