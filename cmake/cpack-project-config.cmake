@@ -4,6 +4,8 @@
 # its own environment holds it; this is the date the build was configured
 # with, so the packages agree with the manual page and the changelog.
 set(ENV{SOURCE_DATE_EPOCH} "${CPACK_CIRCLE_SOURCE_DATE_EPOCH}")
+# A ZIP records local times; one zone for every builder.
+set(ENV{TZ} UTC)
 
 # Each package takes the program and the documents of its kind.
 if(CPACK_GENERATOR STREQUAL "DEB")
@@ -15,4 +17,11 @@ if(CPACK_GENERATOR STREQUAL "DEB")
   endif()
 else()
   set(CPACK_INSTALL_CMAKE_PROJECTS ${CPACK_CIRCLE_ARCHIVE_PROJECTS})
+endif()
+# The post-build script writes the ZIP again with Info-ZIP's zip.
+if(CPACK_GENERATOR STREQUAL "ZIP")
+  find_program(CIRCLE_ZIP zip)
+  if(NOT CIRCLE_ZIP)
+    message(FATAL_ERROR "zip (package zip) is needed to write the ZIP with the same bytes for every builder")
+  endif()
 endif()

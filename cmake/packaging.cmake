@@ -69,5 +69,9 @@ again. It reads no input and always prints the same four lines.]])
 set(CPACK_CIRCLE_DEBIAN_GZIP_FILES
   "${CMAKE_INSTALL_MANDIR}/man1/circle_demo.1"
   "${doc_dir}/changelog")
-set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/compress-debian-docs.cmake")
+set(CPACK_CIRCLE_DEBIAN_PROGRAM "${CMAKE_INSTALL_BINDIR}/circle_demo")
+set(CPACK_CIRCLE_OBJCOPY "${CMAKE_OBJCOPY}")
+set(CPACK_CIRCLE_AR "${CMAKE_AR}")
+set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/cpack-pre-build.cmake")
+set(CPACK_POST_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/cpack-post-build.cmake")
 include(CPack)

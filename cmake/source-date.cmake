@@ -1,20 +1,23 @@
 # The date that dates what the build writes (the manual page, the changelog,
 # every file in the packages), so that the same source gives the same bytes:
 # SOURCE_DATE_EPOCH when the user sets it, else the last commit's time, else,
-# in a tree without git history, a fixed day.
+# in a tree without git history such as a `git archive` export, the time of
+# this project's CMakeLists.txt, which git archive stamps with the commit's.
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
   set(CIRCLE_SOURCE_DATE_EPOCH "$ENV{SOURCE_DATE_EPOCH}")
 else()
   find_package(Git QUIET)
   if(Git_FOUND)
+    # git refuses a repository that another user owns unless told it is
+    # safe; this one is only read.
     execute_process(
-      COMMAND "${GIT_EXECUTABLE}" log -1 --format=%ct
+      COMMAND "${GIT_EXECUTABLE}" -c "safe.directory=${PROJECT_SOURCE_DIR}" log -1 --format=%ct
       WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
       OUTPUT_VARIABLE CIRCLE_SOURCE_DATE_EPOCH
       OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
   endif()
   if(NOT CIRCLE_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
-    set(CIRCLE_SOURCE_DATE_EPOCH 1798675200)  # 2026-12-31, UTC
+    file(TIMESTAMP "${PROJECT_SOURCE_DIR}/CMakeLists.txt" CIRCLE_SOURCE_DATE_EPOCH "%s" UTC)
   endif()
 endif()
 
