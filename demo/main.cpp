@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <iostream>
+#include <string>
 #include <system_error>
 
 #include "circle/circle.hpp"
