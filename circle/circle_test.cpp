@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ios>
+
 namespace circle {
 namespace {
 
@@ -69,6 +71,17 @@ TEST_P(CircumferenceTest, UsesSharedRadiusAndSixDecimalPi) {
 
 INSTANTIATE_TEST_SUITE_P(Radii, CircumferenceTest,
                          testing::Values(1.0, 12.0, -3.0, 0.0));
+
+using CircumferenceRoundingTest = SharedRadiusTest;
+
+// The product is rounded once, to double, on every machine.  This one lies
+// so near a halfway point that rounding it first to the 64 bits of x87's
+// extended precision, then to double, gives the next double up.
+TEST_F(CircumferenceRoundingTest, RoundsOnceToDouble) {
+  Circle::setRadius(0x1.211b1d92b7fep+0);
+  const double c = Circle(0, 0).circumference();
+  EXPECT_EQ(c, 0x1.c62066b6591f1p+2) << "got " << std::hexfloat << c;
+}
 
 }  // namespace
 }  // namespace circle
