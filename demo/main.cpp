@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <iostream>
-#include <string>
+#include <string>  // IWYU pragma: keep (the error message streamed below)
 #include <system_error>
 
 #include "circle/circle.hpp"
