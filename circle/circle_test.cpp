@@ -57,8 +57,8 @@ TEST(CoordinatesTest, BelongToEachCircle) {
 class CircumferenceTest : public SharedRadiusTest,
                           public testing::WithParamInterface<double> {};
 
-// Compared exactly with the same expression, so a different value of pi
-// (std::numbers::pi, say) or a different order of operations fails.
+// Compared exactly with the same expression, so any other value of pi
+// (std::numbers::pi, say) fails for every radius but 0.
 TEST_P(CircumferenceTest, UsesSharedRadiusAndSixDecimalPi) {
   const double r = GetParam();
   Circle::setRadius(r);

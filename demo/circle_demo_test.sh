@@ -6,10 +6,9 @@
 #   with crlf every line of the output and of the error must end in CR LF.
 #   Output           plain run: exactly the expected lines, nothing on
 #                    stderr, status 0
-#   IgnoresInput     the same, given arguments, data on stdin and a foreign
-#                    locale
-#   FullDevice       stdout is /dev/full: one write-error line and a failure
-#                    status
+#   IgnoresInput     the same, given arguments, data on stdin, and LANG and
+#                    LC_ALL naming an Italian locale, installed or not
+#   FullDevice       stdout is /dev/full: one write-error line, status 1
 #   ClosedOutput     stdout is closed: the same
 #   FlushesEachLine  the same output as Output, written one line per write
 #                    call, so each line is out as soon as it is complete
@@ -37,13 +36,13 @@ awk -v cr="$cr" '{ printf "%s%s\n", $0, cr }' "$expected" >"$tmp/expected" ||
 expect_success() {
   [ "$status" -eq 0 ] || fail "exit status $status, expected 0"
   [ ! -s "$err" ] || fail "unexpected standard error: $(cat "$err")"
-  cmp "$tmp/expected" "$out" >&2 ||
-    fail "standard output differs from $expected with $line_end line ends"
+  diff "$tmp/expected" "$out" >&2 ||
+    fail "standard output (>) differs from $expected (<) with $line_end line ends"
 }
 
 expect_write_error() {
   reason=$1
-  [ "$status" -ne 0 ] || fail "exit status 0 although nothing was written"
+  [ "$status" -eq 1 ] || fail "exit status $status, expected 1"
   [ "$(wc -l <"$err")" -eq 1 ] ||
     fail "expected one complete line on standard error, got: $(cat "$err")"
   [ "$(cat "$err")" = "circle_demo: write error: $reason$cr" ] ||
@@ -83,7 +82,7 @@ FlushesEachLine)
   # whole line, or a writev, stays in the trace's own form and differs.
   grep -E '^writev?\(1,' "$tmp/trace" |
     sed 's/^write(1, "\(.*\)\\n", [0-9]*) *= [0-9]*$/\1/' >"$tmp/writes"
-  cmp "$expected" "$tmp/writes" >&2 ||
+  diff "$expected" "$tmp/writes" >&2 ||
     fail "standard output was not written one line per write: $(cat "$tmp/trace")"
   ;;
 *)
