@@ -3,8 +3,10 @@
 # ZIP add the README and the licence ("docs"), while the Debian package adds
 # the licence as Debian's copyright file and a changelog ("debian").
 
-set(CIRCLE_PACKAGE_CONTACT "" CACHE STRING
-  "Maintainer named in the packages, as 'Name <address>'")
+# A cache variable, so that a packager who names another maintainer once,
+# when configuring, keeps that name in every later build of the folder.
+set(CIRCLE_PACKAGE_CONTACT "circle maintainers <maintainers@users.noreply.c-seed-1eb48978.example>"
+  CACHE STRING "Maintainer named in the packages, as 'Name <address>'")
 
 set(doc_dir "${CMAKE_INSTALL_DATAROOTDIR}/doc/circle-demo")
 if(WIN32)
