@@ -18,7 +18,7 @@ set(CMAKE_REQUIRED_QUIET ON)
 set(CMAKE_REQUIRED_FLAGS -Werror)
 
 # Stack canaries, stack-clash probes, and the target's control-flow marking:
-# -fcf-protection on x86-64, -mbranch-protection on 64-bit ARM; each target
+# -fcf-protection on x86, -mbranch-protection on 64-bit ARM; each target
 # refuses the other's.  The stack protector is linked too, since MinGW takes
 # its run-time checks from a library.
 foreach(flag IN ITEMS -fstack-protector-strong -fstack-clash-protection
