@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ios>
+#include <ostream>
 
 namespace circle {
 namespace {
@@ -72,16 +74,55 @@ TEST_P(CircumferenceTest, UsesSharedRadiusAndSixDecimalPi) {
 INSTANTIATE_TEST_SUITE_P(Radii, CircumferenceTest,
                          testing::Values(1.0, 12.0, -3.0, 0.0));
 
-using CircumferenceRoundingTest = SharedRadiusTest;
+// A radius and its circumference: the product (2 * radius) * 3.141593,
+// rounded once to the nearest double.  Each was worked out exactly, in
+// Python, as float(2 * Fraction(radius) * Fraction(3.141593)).
+struct Case {
+  double radius;
+  double circumference;
+};
 
-// The product is rounded once, to double, on every machine.  This one lies
-// so near a halfway point that rounding it first to the 64 bits of x87's
-// extended precision, then to double, gives the next double up.
-TEST_F(CircumferenceRoundingTest, RoundsOnceToDouble) {
-  Circle::setRadius(0x1.211b1d92b7fep+0);
-  const double c = Circle(0, 0).circumference();
-  EXPECT_EQ(c, 0x1.c62066b6591f1p+2) << "got " << std::hexfloat << c;
+// Prints a case as its radius, which also names its test in CTest.
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << std::hexfloat << c.radius;
 }
+
+// On 68k, fdmul rounds to double's 53 bits within the FPU's wider exponent
+// range, and storing a subnormal result rounds it again.
+#if defined(__m68k__)
+constexpr bool kSubnormalProductRoundsTwice = true;
+#else
+constexpr bool kSubnormalProductRoundsTwice = false;
+#endif
+
+class CircumferenceRoundingTest : public SharedRadiusTest,
+                                  public testing::WithParamInterface<Case> {};
+
+TEST_P(CircumferenceRoundingTest, RoundsOnceToDouble) {
+  const Case expected = GetParam();
+  if (kSubnormalProductRoundsTwice &&
+      std::fpclassify(expected.circumference) == FP_SUBNORMAL) {
+    GTEST_SKIP() << "this machine rounds a subnormal product twice";
+  }
+  Circle::setRadius(expected.radius);
+  const double c = Circle(0, 0).circumference();
+  EXPECT_EQ(c, expected.circumference)
+      << "radius " << std::hexfloat << expected.radius << " gave " << c;
+}
+
+// Each product lies so near a halfway point between two doubles that
+// rounding it twice gives the double next to the right one: first to 64
+// bits, as the x87 unit and the 68881 FPU do, for the first four; first to
+// 53 bits with a wider exponent, as the 68040's fdmul does, for the last
+// two, whose circumference is subnormal.
+INSTANTIATE_TEST_SUITE_P(
+    NearHalfway, CircumferenceRoundingTest,
+    testing::Values(Case{0x1.211b1d92b7fep+0, 0x1.c62066b6591f1p+2},
+                    Case{0x1.22d3e739cf83cp+6, 0x1.c8d4c9fc44493p+8},
+                    Case{0x1.840211a260a59p-3, 0x1.30bda98ac6f49p+0},
+                    Case{-0x1.f99657d1f7103p+12, -0x1.8d165d6bd1f89p+15},
+                    Case{0x0.0c53ea3c31984p-1022, 0x0.4d753369503c7p-1022},
+                    Case{0x0.0f681c6f1c1bcp-1022, 0x0.60cd955da240dp-1022}));
 
 }  // namespace
 }  // namespace circle
