@@ -24,8 +24,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# qemu names two CPUs otherwise than GNU does: any 32-bit x86 is i386, and
-# 64-bit little-endian POWER is ppc64le.
+# qemu names some CPUs otherwise than GNU does: any 32-bit x86 is i386, and
+# POWER is ppc (powerpc, powerpc64 and powerpc64le become ppc, ppc64 and
+# ppc64le).
 string(REGEX REPLACE "^i[3-6]86$" i386 qemu "${cpu}")
-string(REPLACE powerpc64le ppc64le qemu "${qemu}")
+string(REGEX REPLACE "^powerpc" ppc qemu "${qemu}")
 set(CMAKE_CROSSCOMPILING_EMULATOR "qemu-${qemu}" -L "/usr/${triplet}")
