@@ -12,6 +12,9 @@
 #   ClosedOutput     stdout is closed: the same
 #   FlushesEachLine  the same output as Output, written one line per write
 #                    call, so each line is out as soon as it is complete
+#   WriteErrorAtLineN, for N from 1 to 4
+#                    the write of line N fails: the lines before it on
+#                    stdout, then the same as FullDevice
 # Exits 77 (skipped) when the machine cannot run the case.
 set -u
 case=$1 expected=$2 line_end=$3
@@ -84,6 +87,18 @@ FlushesEachLine)
     sed 's/^write(1, "\(.*\)\\n", [0-9]*) *= [0-9]*$/\1/' >"$tmp/writes"
   diff "$expected" "$tmp/writes" >&2 ||
     fail "standard output was not written one line per write: $(cat "$tmp/trace")"
+  ;;
+WriteErrorAtLine[1-4])
+  command -v strace >/dev/null || exit 77
+  # Each line is one write call, as FlushesEachLine checks, and nothing else
+  # is written before them, so the Nth write is line N's.
+  line=${case#WriteErrorAtLine}
+  strace -o /dev/null -e trace=write -e inject=write:error=ENOSPC:when="$line" \
+    -e signal=none "$@" </dev/null >"$out" 2>"$err"
+  status=$?
+  expect_write_error "No space left on device"
+  head -n $((line - 1)) "$tmp/expected" | diff - "$out" >&2 ||
+    fail "standard output (>) is not the $((line - 1)) lines before the failed one (<)"
   ;;
 *)
   fail "unknown case"
