@@ -87,8 +87,8 @@ void PrintTo(const Case& c, std::ostream* os) {
   *os << std::hexfloat << c.radius;
 }
 
-// On 68k, fdmul rounds to double's 53 bits within the FPU's wider exponent
-// range, and storing a subnormal result rounds it again.
+// On 68k, as qemu runs it, fdmul rounds to double's 53 bits within the FPU's
+// wider exponent range, and storing a subnormal result rounds it again.
 #if defined(__m68k__)
 constexpr bool kSubnormalProductRoundsTwice = true;
 #else
@@ -113,8 +113,8 @@ TEST_P(CircumferenceRoundingTest, RoundsOnceToDouble) {
 // Each product lies so near a halfway point between two doubles that
 // rounding it twice gives the double next to the right one: first to 64
 // bits, as the x87 unit and the 68881 FPU do, for the first four; first to
-// 53 bits with a wider exponent, as the 68040's fdmul does, for the last
-// two, whose circumference is subnormal.
+// 53 bits with a wider exponent, as fdmul does under qemu, for the last two,
+// whose circumference is subnormal.
 INSTANTIATE_TEST_SUITE_P(
     NearHalfway, CircumferenceRoundingTest,
     testing::Values(Case{0x1.211b1d92b7fep+0, 0x1.c62066b6591f1p+2},
