@@ -1,8 +1,10 @@
 # Run by CPack on each package it has made, to write the parts that CPack
 # takes from the builder again: the archives' owners, entry order and the
-# ZIP's times, and the modes of the Debian package's own members.  Every
-# entry is then owned by root, dated SOURCE_DATE_EPOCH and in name order, so
-# that any user, umask or file system gives the same bytes.
+# ZIP's times, and the owners, times and modes of the Debian package's own
+# members.  The archives' entries are then in name order and dated
+# SOURCE_DATE_EPOCH, the tarball's owned by root and the ZIP's with no
+# owner, and the Debian package's three members are owned by 0 and dated 0,
+# so that any user, umask or file system gives the same bytes.
 set(ENV{LC_ALL} C)
 set(date "${CPACK_CIRCLE_SOURCE_DATE_EPOCH}")
 cmake_path(GET CPACK_TEMPORARY_DIRECTORY PARENT_PATH top)
