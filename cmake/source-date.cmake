@@ -1,9 +1,9 @@
 # The date that dates what the build writes (the manual page, the changelog,
-# every file in the packages), so that the same source gives the same bytes:
-# SOURCE_DATE_EPOCH when the user sets it, else the last commit's time, else,
-# in a tree without git history or without git, the time of this project's
-# CMakeLists.txt: the commit's in a `git archive` export, which stamps it so,
-# but the checkout's in a clone on a machine without git.
+# every file that the packages install), so that the same source gives the
+# same bytes: SOURCE_DATE_EPOCH when the user sets it, else the last commit's
+# time, else, in a tree without git history or without git, the time of this
+# project's CMakeLists.txt: the commit's in a `git archive` export, which
+# stamps it so, but the checkout's in a clone on a machine without git.
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
   set(CIRCLE_SOURCE_DATE_EPOCH "$ENV{SOURCE_DATE_EPOCH}")
 else()

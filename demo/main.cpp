@@ -4,7 +4,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <iostream>
-#include <string>  // IWYU pragma: keep (the error message streamed below)
+// The error message below is a std::string.
+#include <string>  // IWYU pragma: keep
 #include <system_error>
 
 #include "circle/circle.hpp"
