@@ -14,30 +14,51 @@ add_library(circle_hardening INTERFACE)
 block()
 set(CMAKE_REQUIRED_QUIET ON)
 # A flag that the compiler only warns about (clang's "argument unused") is
-# one it does not apply.
-set(CMAKE_REQUIRED_FLAGS -Werror)
+# one it does not apply, so each check adds -Werror.
 
-# Stack canaries, stack-clash probes, and the target's control-flow marking:
+# A program with a local array, which gets a stack canary, and which calls
+# functions that _FORTIFY_SOURCE checks.
+set(uses_a_buffer [[
+  #include <cstdio>
+  #include <cstring>
+  int main(int argc, char** argv) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%s", argv[0]);
+    std::memcpy(text, argv[0], static_cast<std::size_t>(argc));
+    return text[0];
+  }]])
+
+# Stack canaries, linked as well as compiled: MinGW takes its run-time checks
+# from a library, and a C library may have none (Debian 12's wasi-libc).
+set(CMAKE_REQUIRED_FLAGS "-Werror -fstack-protector-strong")
+set(CMAKE_REQUIRED_LINK_OPTIONS -fstack-protector-strong)
+check_cxx_source_compiles("${uses_a_buffer}" CIRCLE_CXX_HAS_STACK_PROTECTOR)
+unset(CMAKE_REQUIRED_LINK_OPTIONS)
+if(CIRCLE_CXX_HAS_STACK_PROTECTOR)
+  target_compile_options(circle_hardening INTERFACE -fstack-protector-strong)
+  target_link_options(circle_hardening INTERFACE -fstack-protector-strong)
+endif()
+
+# Stack-clash probes, and the target's control-flow marking:
 # -fcf-protection on x86, -mbranch-protection on 64-bit ARM; each target
-# refuses the other's.  The stack protector is linked too, since MinGW takes
-# its run-time checks from a library.
-foreach(flag IN ITEMS -fstack-protector-strong -fstack-clash-protection
-    -fcf-protection=full -mbranch-protection=standard)
+# refuses the other's.
+set(CMAKE_REQUIRED_FLAGS -Werror)
+foreach(flag IN ITEMS -fstack-clash-protection -fcf-protection=full
+    -mbranch-protection=standard)
   string(MAKE_C_IDENTIFIER "CIRCLE_CXX_HAS${flag}" accepted)
   check_cxx_compiler_flag("${flag}" ${accepted})
   if(${accepted})
     target_compile_options(circle_hardening INTERFACE "${flag}")
   endif()
 endforeach()
-if(CIRCLE_CXX_HAS_fstack_protector_strong)
-  target_link_options(circle_hardening INTERFACE -fstack-protector-strong)
-endif()
 
 # Read-only relocations, resolved at start-up, and a stack that is not
-# executable.
+# executable.  A linker that only warns about a flag ignores it, as wasm-ld
+# 19 does these.
 foreach(flag IN ITEMS -Wl,-z,relro -Wl,-z,now -Wl,-z,noexecstack)
   string(MAKE_C_IDENTIFIER "CIRCLE_LINKER_HAS${flag}" accepted)
-  check_linker_flag(CXX "${flag}" ${accepted})
+  string(REPLACE "-Wl," "-Wl,--fatal-warnings," checked "${flag}")
+  check_linker_flag(CXX "${checked}" ${accepted})
   if(${accepted})
     target_link_options(circle_hardening INTERFACE "${flag}")
   endif()
@@ -46,15 +67,7 @@ endforeach()
 # Checked string and memory functions need optimisation, so only optimised
 # builds get them; a compiler that already defines the macro gets ours.
 set(CMAKE_REQUIRED_FLAGS "-Werror -O2 -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=3")
-check_cxx_source_compiles([[
-  #include <cstdio>
-  #include <cstring>
-  int main(int argc, char** argv) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%s", argv[0]);
-    std::memcpy(text, argv[0], static_cast<std::size_t>(argc));
-    return text[0];
-  }]] CIRCLE_CXX_HAS_FORTIFY_SOURCE)
+check_cxx_source_compiles("${uses_a_buffer}" CIRCLE_CXX_HAS_FORTIFY_SOURCE)
 if(CIRCLE_CXX_HAS_FORTIFY_SOURCE)
   target_compile_options(circle_hardening INTERFACE
     "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=3>")
