@@ -1,6 +1,7 @@
 # WebAssembly modules for WASI preview 1, built with clang++ against Debian's
 # wasi-libc and wasm32 libc++, and run under node.
 set(CMAKE_SYSTEM_NAME WASI)
+# For Platform/WASI.cmake, where CMake has no file of its own for WASI.
 list(APPEND CMAKE_MODULE_PATH "${CMAKE_CURRENT_LIST_DIR}")
 set(CMAKE_SYSTEM_PROCESSOR wasm32)
 set(CMAKE_EXECUTABLE_SUFFIX_CXX .wasm)
