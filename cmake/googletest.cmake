@@ -5,16 +5,18 @@ set(CIRCLE_GTEST_SOURCE_DIR "" CACHE PATH
   "GoogleTest sources to build the tests with, instead of the installed package")
 
 if(CIRCLE_GTEST_SOURCE_DIR)
-  # A scope of its own, so that GoogleTest's options and relaxed warnings stay
-  # out of the project's.
+  # GoogleMock is not used, and GoogleTest is not installed with the program:
+  # cache entries, which hold for the whole build.
+  set(BUILD_GMOCK OFF CACHE BOOL "")
+  set(INSTALL_GTEST OFF CACHE BOOL "")
+  # GoogleTest's own warnings are not the project's to make errors; the block
+  # keeps that setting to it.
   block()
-    set(BUILD_GMOCK OFF CACHE BOOL "")
-    set(INSTALL_GTEST OFF CACHE BOOL "")
     set(CMAKE_COMPILE_WARNING_AS_ERROR OFF)
     add_subdirectory("${CIRCLE_GTEST_SOURCE_DIR}" googletest EXCLUDE_FROM_ALL SYSTEM)
     if(CMAKE_SYSTEM_NAME STREQUAL "WASI")
       # WASI has no dup, dup2 or mkstemp, with which GoogleTest captures a
-      # stream; no exceptions (see wasi.cmake), so -fno-exceptions follows
+      # stream; no exceptions (see cross/wasi.cmake), so -fno-exceptions follows
       # the -fexceptions of GoogleTest's own flags; and signals only as
       # wasi-libc's emulation, which GoogleTest's headers need on Debian 13.
       target_compile_definitions(gtest PUBLIC GTEST_HAS_STREAM_REDIRECTION=0 _WASI_EMULATED_SIGNAL)

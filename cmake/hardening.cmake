@@ -1,7 +1,7 @@
 # Run-time protections for the program, as distributions build their own:
 # each flag is tested first and used only where the compiler and linker take
-# it without a warning, so MSVC, MinGW, other targets and older compilers
-# build with whichever of them they have.  The program's targets link
+# it without a warning, so MinGW-w64, WebAssembly, each cross compiler and
+# older compilers build with whichever of them they have.  The program's targets link
 # circle_hardening PRIVATE.
 include(CheckCXXCompilerFlag)
 include(CheckCXXSourceCompiles)
@@ -45,9 +45,9 @@ endif()
 set(CMAKE_REQUIRED_FLAGS -Werror)
 foreach(flag IN ITEMS -fstack-clash-protection -fcf-protection=full
     -mbranch-protection=standard)
-  string(MAKE_C_IDENTIFIER "CIRCLE_CXX_HAS${flag}" accepted)
-  check_cxx_compiler_flag("${flag}" ${accepted})
-  if(${accepted})
+  string(MAKE_C_IDENTIFIER "CIRCLE_CXX_HAS${flag}" result_var)
+  check_cxx_compiler_flag("${flag}" ${result_var})
+  if(${result_var})
     target_compile_options(circle_hardening INTERFACE "${flag}")
   endif()
 endforeach()
@@ -56,10 +56,10 @@ endforeach()
 # executable.  A linker that only warns about a flag ignores it, as wasm-ld
 # 19 does these.
 foreach(flag IN ITEMS -Wl,-z,relro -Wl,-z,now -Wl,-z,noexecstack)
-  string(MAKE_C_IDENTIFIER "CIRCLE_LINKER_HAS${flag}" accepted)
+  string(MAKE_C_IDENTIFIER "CIRCLE_LINKER_HAS${flag}" result_var)
   string(REPLACE "-Wl," "-Wl,--fatal-warnings," checked "${flag}")
-  check_linker_flag(CXX "${checked}" ${accepted})
-  if(${accepted})
+  check_linker_flag(CXX "${checked}" ${result_var})
+  if(${result_var})
     target_link_options(circle_hardening INTERFACE "${flag}")
   endif()
 endforeach()
@@ -78,7 +78,7 @@ target_compile_definitions(circle_hardening INTERFACE _GLIBCXX_ASSERTIONS)
 
 # Position-independent, so the program loads at a random address.  A fully
 # static program has no loader to place it and stays where it is linked.
-if(NOT CIRCLE_STATIC_LINK)
+if(NOT CIRCLE_STATIC)
   check_pie_supported(OUTPUT_VARIABLE pie_message LANGUAGES CXX)
   if(CMAKE_CXX_LINK_PIE_SUPPORTED)
     set_property(TARGET circle_hardening PROPERTY INTERFACE_POSITION_INDEPENDENT_CODE ON)
