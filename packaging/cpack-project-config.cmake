@@ -9,7 +9,7 @@ set(ENV{TZ} UTC)
 
 # Each package takes the program and the documents of its kind.
 if(CPACK_GENERATOR STREQUAL "DEB")
-  set(CPACK_INSTALL_CMAKE_PROJECTS ${CPACK_CIRCLE_DEB_PROJECTS})
+  set(CPACK_INSTALL_CMAKE_PROJECTS ${CPACK_CIRCLE_DEBIAN_PROJECTS})
   # Without it, CPack quietly builds a package that depends on nothing.
   find_program(CIRCLE_DPKG_SHLIBDEPS dpkg-shlibdeps)
   if(NOT CIRCLE_DPKG_SHLIBDEPS)
