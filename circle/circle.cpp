@@ -9,7 +9,7 @@ constinit double Circle::radius = 1.0;
 Circle::Circle(double atX, double atY) noexcept : x{atX}, y{atY} {}
 
 double Circle::circumference() const noexcept {
-  // Six decimals of pi, not std::numbers::pi: callers rely on this value.
+  // Six decimals of pi, not std::numbers::pi: the type's contract fixes it.
   return (2 * radius) * 3.141593;  // NOLINT(modernize-use-std-numbers)
 }
 
