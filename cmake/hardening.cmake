@@ -77,7 +77,8 @@ endif()
 target_compile_definitions(circle_hardening INTERFACE _GLIBCXX_ASSERTIONS)
 
 # Position-independent, so the program loads at a random address.  A fully
-# static program has no loader to place it and stays where it is linked.
+# static program stays at the address it is linked at: it is not built as a
+# static-pie, which would relocate itself.
 if(NOT CIRCLE_STATIC)
   check_pie_supported(OUTPUT_VARIABLE pie_message LANGUAGES CXX)
   if(CMAKE_CXX_LINK_PIE_SUPPORTED)
