@@ -1,8 +1,8 @@
 # Run-time protections for the program, as distributions build their own:
 # each flag is tested first and used only where the compiler and linker take
 # it without a warning, so MinGW-w64, WebAssembly, each cross compiler and
-# older compilers build with whichever of them they have.  The program's targets link
-# circle_hardening PRIVATE.
+# older compilers build with whichever of them they have.  The program's
+# targets link circle_hardening PRIVATE.
 include(CheckCXXCompilerFlag)
 include(CheckCXXSourceCompiles)
 include(CheckLinkerFlag)
