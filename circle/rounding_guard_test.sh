@@ -1,0 +1,61 @@
+#!/bin/sh
+# Configures the project as a user would, one case per run, and checks what
+# the rounding guard in circle/CMakeLists.txt makes of it.
+# usage: rounding_guard_test.sh CASE CMAKE SOURCE_DIR GENERATOR CXX
+#   StrictFlags        CMAKE_CXX_FLAGS with an old standard, pedantic
+#                      errors and many warnings made errors: it configures
+#   ExtendedPrecision  a compiler that appends -mfpmath=387 to every
+#                      command, so that it evaluates doubles in x87
+#                      precision whatever flags it is given (g++ on x86
+#                      alone): it stops, naming extended precision
+#   CompilerError      flags that break every compile, given when the build
+#                      folder is configured again, after CMake has checked
+#                      the compiler: it stops with the compiler's own error
+set -u
+case=$1 cmake=$2 source=$3 generator=$4 cxx=$5
+tmp=$(mktemp -d) || exit 1
+trap 'rm -rf "$tmp"' EXIT
+
+fail() {
+  echo "$case: $*" >&2
+  exit 1
+}
+
+# Configures the build folder with ARG..., keeping CMake's output on one
+# line for grep, since CMake wraps its messages.
+configure() {
+  "$cmake" -S "$source" -B "$tmp/build" -G "$generator" -DBUILD_TESTING=OFF "$@" \
+    >"$tmp/log" 2>&1
+  status=$?
+  tr '\n' ' ' <"$tmp/log" | tr -s ' ' >"$tmp/said"
+  return $status
+}
+
+case $case in
+StrictFlags)
+  configure -DCMAKE_CXX_COMPILER="$cxx" "-DCMAKE_CXX_FLAGS=-std=gnu++11 -pedantic-errors \
+-Wall -Wextra -Wpedantic -Wconversion -Wshadow -Werror" ||
+    fail "the configure failed: $(cat "$tmp/log")"
+  ;;
+ExtendedPrecision)
+  printf '#!/bin/sh\nexec "%s" "$@" -mfpmath=387\n' "$cxx" >"$tmp/x87-c++"
+  chmod +x "$tmp/x87-c++"
+  ! configure -DCMAKE_CXX_COMPILER="$tmp/x87-c++" || fail "the configure passed"
+  grep -q 'evaluates double arithmetic in extended precision' "$tmp/said" ||
+    fail "the configure did not name extended precision: $(cat "$tmp/log")"
+  ;;
+CompilerError)
+  configure -DCMAKE_CXX_COMPILER="$cxx" ||
+    fail "the first configure failed: $(cat "$tmp/log")"
+  ! configure "-DCMAKE_CXX_FLAGS=-include circle-no-such-header.h" ||
+    fail "the configure passed"
+  # g++'s words, then clang++'s.
+  grep -E -q 'No such file or directory|file not found' "$tmp/said" ||
+    fail "the configure did not show the compiler's error: $(cat "$tmp/log")"
+  ! grep -q 'extended precision' "$tmp/said" ||
+    fail "the configure named extended precision: $(cat "$tmp/log")"
+  ;;
+*)
+  fail "unknown case"
+  ;;
+esac
