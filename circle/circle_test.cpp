@@ -107,7 +107,10 @@ TEST_P(CircumferenceRoundingTest, RoundsOnceToDouble) {
   Circle::setRadius(expected.radius);
   const double c = Circle(0, 0).circumference();
   EXPECT_EQ(c, expected.circumference)
-      << "radius " << std::hexfloat << expected.radius << " gave " << c;
+      << "radius " << std::hexfloat << expected.radius << " gave " << c
+      << ", not " << expected.circumference
+      << ": the product was not rounded once to double but, most likely, "
+         "twice, in extended precision first";
 }
 
 // Each product lies so near a halfway point between two doubles that

@@ -8,6 +8,9 @@
 #                      command, so that it evaluates doubles in x87
 #                      precision whatever flags it is given (g++ on x86
 #                      alone): it stops, naming extended precision
+#   ConfigurationFlags -mfpmath=387 in the Release flags alone (g++ on x86
+#                      alone): it configures, saying in one line that it
+#                      adds SSE2 flags, and the type then builds in Release
 #   CompilerError      flags that break every compile, given when the build
 #                      folder is configured again, after CMake has checked
 #                      the compiler: it stops with the compiler's own error
@@ -43,6 +46,16 @@ ExtendedPrecision)
   ! configure -DCMAKE_CXX_COMPILER="$tmp/x87-c++" || fail "the configure passed"
   grep -q 'evaluates double arithmetic in extended precision' "$tmp/said" ||
     fail "the configure did not name extended precision: $(cat "$tmp/log")"
+  ;;
+ConfigurationFlags)
+  configure -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=Release \
+    "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -mfpmath=387" ||
+    fail "the configure failed: $(cat "$tmp/log")"
+  [ "$(grep -c 'extended precision; adding -msse2 -mfpmath=sse' "$tmp/log")" -eq 1 ] ||
+    fail "the configure did not say once that it adds SSE2 flags: $(cat "$tmp/log")"
+  # circle.cpp stops a compile that would still round twice.
+  "$cmake" --build "$tmp/build" --config Release --target circle >"$tmp/log" 2>&1 ||
+    fail "the type did not build: $(cat "$tmp/log")"
   ;;
 CompilerError)
   configure -DCMAKE_CXX_COMPILER="$cxx" ||
