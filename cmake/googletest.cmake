@@ -5,6 +5,10 @@ set(CIRCLE_GTEST_SOURCE_DIR "" CACHE PATH
   "GoogleTest sources to build the tests with, instead of the installed package")
 
 if(CIRCLE_GTEST_SOURCE_DIR)
+  if(NOT EXISTS "${CIRCLE_GTEST_SOURCE_DIR}/CMakeLists.txt")
+    message(FATAL_ERROR "CIRCLE_GTEST_SOURCE_DIR is ${CIRCLE_GTEST_SOURCE_DIR}, which holds no "
+      "GoogleTest sources: install them (Debian: package googletest), or name their folder")
+  endif()
   # GoogleMock is not used, and GoogleTest is not installed with the program:
   # cache entries, which hold for the whole build.
   set(BUILD_GMOCK OFF CACHE BOOL "")
@@ -28,6 +32,35 @@ if(CIRCLE_GTEST_SOURCE_DIR)
     endif()
   endblock()
 else()
-  find_package(GTest 1.12 CONFIG REQUIRED)
+  set(way_out "or build the program alone, without its tests, with -DBUILD_TESTING=OFF")
+  set(from_source "set -DCIRCLE_GTEST_SOURCE_DIR=/usr/src/googletest to build GoogleTest from "
+    "its sources with this build's compiler and flags (Debian: package googletest), ")
+  find_package(GTest 1.12 CONFIG)
+  if(NOT GTest_FOUND AND GTest_CONSIDERED_CONFIGS)
+    list(GET GTest_CONSIDERED_CONFIGS 0 config)
+    list(GET GTest_CONSIDERED_VERSIONS 0 version)
+    message(FATAL_ERROR "The tests need GoogleTest 1.12 or later, built for this build's "
+      "target; the one found, ${version} (${config}), is older or built for another, as "
+      "for -m32 on a 64-bit system: " ${from_source} ${way_out})
+  elseif(NOT GTest_FOUND)
+    message(FATAL_ERROR "The tests need GoogleTest 1.12 or later, which was not found: "
+      "install it (Debian: package libgtest-dev), ${way_out}")
+  endif()
+  # A GoogleTest built for another standard library (libc++ rather than
+  # libstdc++, say) would fail only when the tests link, deep in the build.
+  block()
+    if(NOT CMAKE_CONFIGURATION_TYPES)
+      set(CMAKE_TRY_COMPILE_CONFIGURATION "${CMAKE_BUILD_TYPE}")
+    endif()
+    try_compile(links SOURCE_FROM_CONTENT links.cpp [[
+      #include <gtest/gtest.h>
+      TEST(Links, Runs) { EXPECT_EQ(1, 1); }
+      ]] LINK_LIBRARIES GTest::gtest_main CXX_STANDARD 20 NO_CACHE OUTPUT_VARIABLE output)
+    if(NOT links)
+      message(FATAL_ERROR "The installed GoogleTest (${GTest_DIR}) does not link into this "
+        "build, whose flags may ask for another standard library or target "
+        "(-stdlib=libc++, say): " ${from_source} ${way_out} ". The link said:\n${output}")
+    endif()
+  endblock()
 endif()
 include(GoogleTest)
