@@ -15,7 +15,9 @@
 #   WriteErrorAtLineN, for N from 1 to 4
 #                    the write of line N fails: the lines before it on
 #                    stdout, then the same as FullDevice
-# Exits 77 (skipped) when the machine cannot run the case.
+# Exits 77 (skipped) when the machine cannot run the case.  A case under
+# strace says why on one line: strace is missing, or the program has
+# LeakSanitizer (as AddressSanitizer does), which refuses to run traced.
 set -u
 case=$1 expected=$2 line_end=$3
 shift 3
@@ -28,6 +30,31 @@ fail() {
   exit 1
 }
 
+skip() {
+  echo "$case: skipped: $*"
+  exit 77
+}
+
+# The program's standard error, for a message that does not show it.
+stderr_text() {
+  if [ -s "$err" ]; then
+    echo "standard error: $(cat "$err")"
+  else
+    echo "nothing on standard error"
+  fi
+}
+
+need_strace() {
+  command -v strace >/dev/null ||
+    skip "strace is not installed; install it (package strace) to run this case"
+}
+
+# LeakSanitizer ends a traced program with a fatal error that says why.
+skip_if_leak_check_untraceable() {
+  ! grep -q 'LeakSanitizer does not work under ptrace' "$err" ||
+    skip "LeakSanitizer does not work under ptrace (strace); set LSAN_OPTIONS=detect_leaks=0 to run this case without it"
+}
+
 case $line_end in
 lf) cr= ;;
 crlf) cr=$(printf '\r') ;;
@@ -37,7 +64,7 @@ awk -v cr="$cr" '{ printf "%s%s\n", $0, cr }' "$expected" >"$tmp/expected" ||
   exit 1
 
 expect_success() {
-  [ "$status" -eq 0 ] || fail "exit status $status, expected 0"
+  [ "$status" -eq 0 ] || fail "exit status $status, expected 0; $(stderr_text)"
   [ ! -s "$err" ] || fail "unexpected standard error: $(cat "$err")"
   diff "$tmp/expected" "$out" >&2 ||
     fail "standard output (>) differs from $expected (<) with $line_end line ends"
@@ -45,7 +72,7 @@ expect_success() {
 
 expect_write_error() {
   reason=$1
-  [ "$status" -eq 1 ] || fail "exit status $status, expected 1"
+  [ "$status" -eq 1 ] || fail "exit status $status, expected 1; $(stderr_text)"
   [ "$(wc -l <"$err")" -eq 1 ] ||
     fail "expected one complete line on standard error, got: $(cat "$err")"
   [ "$(cat "$err")" = "circle_demo: write error: $reason$cr" ] ||
@@ -76,10 +103,11 @@ ClosedOutput)
   expect_write_error "Bad file descriptor"
   ;;
 FlushesEachLine)
-  command -v strace >/dev/null || exit 77
+  need_strace
   strace -o "$tmp/trace" -s 1000 -e trace=write,writev -e signal=none \
     "$@" </dev/null >"$out" 2>"$err"
   status=$?
+  skip_if_leak_check_untraceable
   expect_success
   # Each write to stdout, as the text it wrote; a write of anything but one
   # whole line, or a writev, stays in the trace's own form and differs.
@@ -89,13 +117,17 @@ FlushesEachLine)
     fail "standard output was not written one line per write: $(cat "$tmp/trace")"
   ;;
 WriteErrorAtLine[1-4])
-  command -v strace >/dev/null || exit 77
-  # Each line is one write call, as FlushesEachLine checks, and nothing else
-  # is written before them, so the Nth write is line N's.
+  need_strace
+  # Each line is one write call, as FlushesEachLine checks, and -P counts
+  # only the writes to the output file (not a sanitizer's own), so the Nth
+  # is line N's.
   line=${case#WriteErrorAtLine}
-  strace -o /dev/null -e trace=write -e inject=write:error=ENOSPC:when="$line" \
-    -e signal=none "$@" </dev/null >"$out" 2>"$err"
+  # shellcheck disable=SC2094 # strace only names the file; the program writes it
+  strace -o /dev/null -P "$out" -e trace=write \
+    -e inject=write:error=ENOSPC:when="$line" -e signal=none \
+    "$@" </dev/null >"$out" 2>"$err"
   status=$?
+  skip_if_leak_check_untraceable
   expect_write_error "No space left on device"
   head -n $((line - 1)) "$tmp/expected" | diff - "$out" >&2 ||
     fail "standard output (>) is not the $((line - 1)) lines before the failed one (<)"
