@@ -32,19 +32,22 @@ if(CIRCLE_GTEST_SOURCE_DIR)
     endif()
   endblock()
 else()
-  set(way_out "or build the program alone, without its tests, with -DBUILD_TESTING=OFF")
-  set(from_source "set -DCIRCLE_GTEST_SOURCE_DIR=/usr/src/googletest to build GoogleTest from "
-    "its sources with this build's compiler and flags (Debian: package googletest), ")
+  # The ways out, for the messages below.
+  set(other_ways "set -DCIRCLE_GTEST_SOURCE_DIR=/usr/src/googletest to build GoogleTest from "
+    "its sources with this build's compiler and flags (Debian: package googletest), or build "
+    "the program alone, without its tests, with -DBUILD_TESTING=OFF")
   find_package(GTest 1.12 CONFIG)
-  if(NOT GTest_FOUND AND GTest_CONSIDERED_CONFIGS)
-    list(GET GTest_CONSIDERED_CONFIGS 0 config)
-    list(GET GTest_CONSIDERED_VERSIONS 0 version)
-    message(FATAL_ERROR "The tests need GoogleTest 1.12 or later, built for this build's "
-      "target; the one found, ${version} (${config}), is older or built for another, as "
-      "for -m32 on a 64-bit system: " ${from_source} ${way_out})
-  elseif(NOT GTest_FOUND)
-    message(FATAL_ERROR "The tests need GoogleTest 1.12 or later, which was not found: "
-      "install it (Debian: package libgtest-dev), ${way_out}")
+  if(NOT GTest_FOUND)
+    # A build for another target, as with -m32 on a 64-bit system, looks
+    # for packages of that target, and finds none or rejects those it finds.
+    set(found "none was found for this build's target")
+    if(GTest_CONSIDERED_CONFIGS)
+      list(GET GTest_CONSIDERED_CONFIGS 0 config)
+      list(GET GTest_CONSIDERED_VERSIONS 0 version)
+      set(found "the one found, ${version} (${config}), is older or for another target")
+    endif()
+    message(FATAL_ERROR "The tests need GoogleTest 1.12 or later, and ${found}: install it "
+      "(Debian: package libgtest-dev), or " ${other_ways})
   endif()
   # A GoogleTest built for another standard library (libc++ rather than
   # libstdc++, say) would fail only when the tests link, deep in the build.
@@ -57,9 +60,10 @@ else()
       TEST(Links, Runs) { EXPECT_EQ(1, 1); }
       ]] LINK_LIBRARIES GTest::gtest_main CXX_STANDARD 20 NO_CACHE OUTPUT_VARIABLE output)
     if(NOT links)
+      string(REGEX MATCH "[^\n]*(error|undefined reference)[^\n]*" first_error "${output}")
       message(FATAL_ERROR "The installed GoogleTest (${GTest_DIR}) does not link into this "
-        "build, whose flags may ask for another standard library or target "
-        "(-stdlib=libc++, say): " ${from_source} ${way_out} ". The link said:\n${output}")
+        "build, whose flags may ask for another standard library (-stdlib=libc++, say); the "
+        "link's first error: ${first_error}\nFor the tests, " ${other_ways})
     endif()
   endblock()
 endif()
