@@ -52,7 +52,8 @@ else()
   # A GoogleTest built for another standard library (libc++ rather than
   # libstdc++, say) would fail only when the tests link, deep in the build.
   block()
-    if(NOT CMAKE_CONFIGURATION_TYPES)
+    get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
+    if(NOT multi_config)
       set(CMAKE_TRY_COMPILE_CONFIGURATION "${CMAKE_BUILD_TYPE}")
     endif()
     try_compile(links SOURCE_FROM_CONTENT links.cpp [[
