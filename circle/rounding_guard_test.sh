@@ -1,6 +1,6 @@
 #!/bin/sh
 # Configures the project as a user would, one case per run, and checks what
-# the rounding guard in circle/CMakeLists.txt makes of it.
+# the rounding guard, circle/round-once.cmake, makes of it.
 # usage: rounding_guard_test.sh CASE CMAKE SOURCE_DIR GENERATOR CXX
 #   StrictFlags        CMAKE_CXX_FLAGS with an old standard, pedantic
 #                      errors and many warnings made errors: it configures

@@ -1,0 +1,66 @@
+# A circumference must be the same on every machine, so a double product is
+# rounded once, to double.  Where the build's flags for a configuration
+# evaluate doubles in a wider format (FLT_EVAL_METHOD 2: the x87 unit of
+# 32-bit x86, the 68881 of Debian's 68k), this adds the first flags that
+# stop it to the type, PUBLIC, and says so, or else stops the configure.
+# The check compiles only, so it is not cached: changed flags are checked
+# again.  circle.cpp stops any compile that still rounds twice.
+function(circle_round_once config)
+  set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
+  # try_compile adds the flags of this configuration, CMAKE_CXX_FLAGS_<CONFIG>.
+  set(CMAKE_TRY_COMPILE_CONFIGURATION "${config}")
+  set(flags_named CMAKE_CXX_FLAGS)
+  if(config)
+    string(TOUPPER "${config}" config_upper)
+    string(APPEND flags_named " and CMAKE_CXX_FLAGS_${config_upper}")
+  endif()
+  set(rounds_once_check [[
+    #include <cfloat>
+    #if !(FLT_EVAL_METHOD == 0 || FLT_EVAL_METHOD == 1)
+    #error "double arithmetic is evaluated in a wider format"
+    #endif
+    ]])
+  # SSE2 on x86; on 68k the 68040's fdmul, which still rounds a subnormal
+  # product twice (circle_test.cpp).
+  foreach(flags IN ITEMS "" "-msse2 -mfpmath=sse" "-m68040")
+    separate_arguments(added UNIX_COMMAND "${flags}")
+    try_compile(rounds_once SOURCE_FROM_VAR rounds_once.cpp rounds_once_check
+      COMPILE_DEFINITIONS ${added} NO_CACHE)
+    if(rounds_once)
+      break()
+    endif()
+    if(NOT flags)
+      try_compile(compiles SOURCE_FROM_CONTENT compiles.cpp "#include <cfloat>\n"
+        NO_CACHE OUTPUT_VARIABLE output)
+      if(NOT compiles)
+        message(FATAL_ERROR "${CMAKE_CXX_COMPILER} cannot compile a file that includes "
+          "<cfloat>, so whether it rounds double arithmetic once is unknown:\n${output}")
+      endif()
+    endif()
+  endforeach()
+  if(NOT rounds_once)
+    message(FATAL_ERROR "${CMAKE_CXX_COMPILER} with ${flags_named} evaluates double "
+      "arithmetic in extended precision (FLT_EVAL_METHOD is not 0 or 1), which would round "
+      "a circumference twice, and takes none of the flags that stop it; give flags that do, "
+      "such as -msse2 -mfpmath=sse on x86")
+  endif()
+  if(added)
+    list(JOIN added " " flags)
+    message(STATUS "circle: the compiler with ${flags_named} evaluates double arithmetic "
+      "in extended precision; adding ${flags} after them, so that a circumference rounds once")
+    if(config)
+      target_compile_options(circle PUBLIC "$<$<CONFIG:${config}>:${added}>")
+    else()
+      target_compile_options(circle PUBLIC ${added})
+    endif()
+  endif()
+endfunction()
+get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
+if(multi_config)
+  foreach(config IN LISTS CMAKE_CONFIGURATION_TYPES)
+    circle_round_once("${config}")
+  endforeach()
+else()
+  circle_round_once("${CMAKE_BUILD_TYPE}")
+endif()
+
