@@ -1,5 +1,5 @@
 # The commands that add a test running a program of this build; circle/,
-# demo/ and packaging/ call them.
+# demo/ and packaging/checks/ call them.
 
 # Runs the CASE of demo/circle_demo_test.sh on PROGRAM, a build of
 # circle_demo for this build's platform, as the test NAME, through

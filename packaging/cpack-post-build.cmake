@@ -8,14 +8,16 @@
 # the same bytes.
 set(ENV{LC_ALL} C)
 set(date "${CPACK_CIRCLE_SOURCE_DATE_EPOCH}")
-cmake_path(GET CPACK_TEMPORARY_DIRECTORY PARENT_PATH top)
-cmake_path(GET CPACK_TEMPORARY_DIRECTORY FILENAME folder)
+# CPack stages a package's files in CPACK_TEMPORARY_DIRECTORY: the folder
+# staging/archive_folder, named as the archives' top folder.
+cmake_path(GET CPACK_TEMPORARY_DIRECTORY PARENT_PATH staging)
+cmake_path(GET CPACK_TEMPORARY_DIRECTORY FILENAME archive_folder)
 
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
   if(CPACK_GENERATOR STREQUAL "DEB")
     # ar's deterministic mode: owner 0, time 0 and mode 644 for each member,
     # which stay in their order.
-    set(work "${top}/ar-members")
+    set(work "${staging}/ar-members")
     file(REMOVE_RECURSE "${work}")
     file(MAKE_DIRECTORY "${work}")
     execute_process(COMMAND "${CPACK_CIRCLE_AR}" t "${package}"
@@ -68,19 +70,19 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
   elseif(CPACK_GENERATOR STREQUAL "TGZ")
     execute_process(
       COMMAND tar --sort=name --format=gnu --owner=0 --group=0 --numeric-owner
-        "--mtime=@${date}" -cf - "${folder}"
+        "--mtime=@${date}" -cf - "${archive_folder}"
       COMMAND gzip -9n
-      WORKING_DIRECTORY "${top}" OUTPUT_FILE "${package}" COMMAND_ERROR_IS_FATAL ANY)
+      WORKING_DIRECTORY "${staging}" OUTPUT_FILE "${package}" COMMAND_ERROR_IS_FATAL ANY)
   elseif(CPACK_GENERATOR STREQUAL "ZIP")
     # zip takes each entry's time from its file, as local time (the project
     # config sets the zone), and -X leaves out owners and extra times.
     file(REMOVE "${package}")
-    execute_process(COMMAND find "${folder}" -exec touch -h -d "@${date}" {} +
-      WORKING_DIRECTORY "${top}" COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND find "${archive_folder}" -exec touch -h -d "@${date}" {} +
+      WORKING_DIRECTORY "${staging}" COMMAND_ERROR_IS_FATAL ANY)
     execute_process(
-      COMMAND find "${folder}"
+      COMMAND find "${archive_folder}"
       COMMAND sort
       COMMAND zip -X -q -@ "${package}"
-      WORKING_DIRECTORY "${top}" COMMAND_ERROR_IS_FATAL ANY)
+      WORKING_DIRECTORY "${staging}" COMMAND_ERROR_IS_FATAL ANY)
   endif()
 endforeach()
