@@ -109,8 +109,9 @@ TEST_P(CircumferenceRoundingTest, RoundsOnceToDouble) {
   EXPECT_EQ(c, expected.circumference)
       << "radius " << std::hexfloat << expected.radius << " gave " << c
       << ", not " << expected.circumference
-      << ": the product was not rounded once to double but, most likely, "
-         "twice, in extended precision first";
+      << ": unless (2 * radius) * 3.141593 has changed, the product was "
+         "not rounded once to double but twice, most likely in extended "
+         "precision first";
 }
 
 // Each product lies so near a halfway point between two doubles that
