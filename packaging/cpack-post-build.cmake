@@ -1,11 +1,12 @@
-# Run by CPack on each package it has made, to write the parts that CPack
-# takes from the builder again: the archives' owners, entry order and the
-# ZIP's times, and the owners, times and modes of the Debian package's own
-# members, and the Debian package's Installed-Size.  The archives' entries
-# are then in name order and dated SOURCE_DATE_EPOCH, the tarball's owned by
-# root and the ZIP's with no owner, and the Debian package's three members
-# are owned by 0 and dated 0, so that any user, umask or file system gives
-# the same bytes.
+# Run by CPack on each package it has made, before it copies the package out
+# of its staging folder: to remove the copy of an earlier run, and to write
+# the parts that CPack takes from the builder again: the archives' owners,
+# entry order and the ZIP's times, and the owners, times and modes of the
+# Debian package's own members, and the Debian package's Installed-Size.
+# The archives' entries are then in name order and dated SOURCE_DATE_EPOCH,
+# the tarball's owned by root and the ZIP's with no owner, and the Debian
+# package's three members are owned by 0 and dated 0, so that any user,
+# umask or file system gives the same bytes.
 set(ENV{LC_ALL} C)
 set(date "${CPACK_CIRCLE_SOURCE_DATE_EPOCH}")
 # CPack stages a package's files in CPACK_TEMPORARY_DIRECTORY: the folder
@@ -14,6 +15,13 @@ cmake_path(GET CPACK_TEMPORARY_DIRECTORY PARENT_PATH staging)
 cmake_path(GET CPACK_TEMPORARY_DIRECTORY FILENAME archive_folder)
 
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
+  # CPack then copies the package into CPACK_OUTPUT_FILE_PREFIX, but only
+  # over a copy whose bytes differ.  The same sources give the same bytes, so
+  # a package made again after a relink would keep the old copy and its old
+  # time, and its checks would take it for one made before the link; without
+  # a copy there, CPack writes one, dated now.
+  cmake_path(GET package FILENAME name)
+  file(REMOVE "${CPACK_OUTPUT_FILE_PREFIX}/${name}")
   if(CPACK_GENERATOR STREQUAL "DEB")
     # ar's deterministic mode: owner 0, time 0 and mode 644 for each member,
     # which stay in their order.
