@@ -15,9 +15,14 @@
 #   WriteErrorAtLineN, for N from 1 to 4
 #                    the write of line N fails: the lines before it on
 #                    stdout, then the same as FullDevice
+#   StraceCannotTrace
+#                    with an strace first on PATH that fails as one that
+#                    cannot trace does, the cases above under strace are
+#                    skipped, saying why
 # Exits 77 (skipped) when the machine cannot run the case.  A case under
-# strace says why on one line: strace is missing, or the program has
-# LeakSanitizer (as AddressSanitizer does), which refuses to run traced.
+# strace says why on one line: strace is missing or cannot trace here, or
+# the program has LeakSanitizer (as AddressSanitizer does), which refuses to
+# run traced.
 set -u
 case=$1 expected=$2 line_end=$3
 shift 3
@@ -44,9 +49,14 @@ stderr_text() {
   fi
 }
 
+# strace, run in the C locale since its trace is read; and skipped where it is
+# missing or cannot trace here, as under qemu-user, which has no ptrace: then
+# it fails on any program, and its first line says why.
 need_strace() {
   command -v strace >/dev/null ||
     skip "strace is not installed; install it (package strace) to run this case"
+  LC_ALL=C strace -o /dev/null true 2>"$tmp/strace" ||
+    skip "strace cannot trace a program here ($(head -n 1 "$tmp/strace")); run this case where ptrace works, not under an emulator such as qemu-user"
 }
 
 # LeakSanitizer ends a traced program with a fatal error that says why.
@@ -104,7 +114,7 @@ ClosedOutput)
   ;;
 FlushesEachLine)
   need_strace
-  strace -o "$tmp/trace" -s 1000 -e trace=write,writev -e signal=none \
+  LC_ALL=C strace -o "$tmp/trace" -s 1000 -e trace=write,writev -e signal=none \
     "$@" </dev/null >"$out" 2>"$err"
   status=$?
   skip_if_leak_check_untraceable
@@ -131,6 +141,21 @@ WriteErrorAtLine[1-4])
   expect_write_error "No space left on device"
   head -n $((line - 1)) "$tmp/expected" | diff - "$out" >&2 ||
     fail "standard output (>) is not the $((line - 1)) lines before the failed one (<)"
+  ;;
+StraceCannotTrace)
+  mkdir "$tmp/bin" || exit 1
+  printf '#!/bin/sh\necho "strace: PTRACE_TRACEME: Function not implemented" >&2\nexit 1\n' \
+    >"$tmp/bin/strace"
+  chmod +x "$tmp/bin/strace"
+  for traced in FlushesEachLine WriteErrorAtLine1 WriteErrorAtLine2 WriteErrorAtLine3 \
+    WriteErrorAtLine4; do
+    PATH="$tmp/bin:$PATH" sh "$0" "$traced" "$expected" "$line_end" "$@" >"$out" 2>&1
+    status=$?
+    if [ "$status" -ne 77 ] ||
+      ! grep -q 'skipped: strace cannot trace.*Function not implemented' "$out"; then
+      fail "$traced, status $status, was not skipped naming the cause: $(cat "$out")"
+    fi
+  done
   ;;
 *)
   fail "unknown case"
