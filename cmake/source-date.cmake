@@ -1,21 +1,38 @@
 # The date that dates what the build writes (the manual page, the changelog,
 # every file that the packages install), so that the same source gives the
-# same bytes: SOURCE_DATE_EPOCH when the user sets it, else the last commit's
-# time, else, in a tree without git history or without git, the time of this
+# same bytes: SOURCE_DATE_EPOCH when the user sets it, which must then be a
+# whole number of seconds; else the last commit's time in this project's own
+# history; else, in a tree without it or without git, the time of this
 # project's CMakeLists.txt: the commit's in a `git archive` export, which
-# stamps it so, but the checkout's in a clone on a machine without git.
+# stamps it so, but the checkout's in a clone on a machine without git.  A
+# tree inside another repository, as a copy in a folder of a packaging
+# repository, takes no date from that repository's commits.
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
   set(CIRCLE_SOURCE_DATE_EPOCH "$ENV{SOURCE_DATE_EPOCH}")
+  if(NOT CIRCLE_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "SOURCE_DATE_EPOCH is '${CIRCLE_SOURCE_DATE_EPOCH}', not a whole number "
+      "of seconds since 1970-01-01 00:00 UTC: set it to one, or unset it to date the build "
+      "by the source")
+  endif()
 else()
   find_package(Git QUIET)
   if(Git_FOUND)
-    # git refuses a repository that another user owns unless told it is
-    # safe; this one is only read.
-    execute_process(
-      COMMAND "${GIT_EXECUTABLE}" -c "safe.directory=${PROJECT_SOURCE_DIR}" log -1 --format=%ct
-      WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
-      OUTPUT_VARIABLE CIRCLE_SOURCE_DATE_EPOCH
-      OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    block(PROPAGATE CIRCLE_SOURCE_DATE_EPOCH)
+      # git refuses a repository that another user owns unless told it is
+      # safe; this one is only read.  The project's folder is the top of its
+      # own repository where git gives it an empty prefix.
+      set(git "${GIT_EXECUTABLE}" -c "safe.directory=${PROJECT_SOURCE_DIR}")
+      execute_process(COMMAND ${git} rev-parse --show-prefix
+        WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
+        RESULT_VARIABLE status OUTPUT_VARIABLE prefix
+        OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+      if(status EQUAL 0 AND prefix STREQUAL "")
+        execute_process(COMMAND ${git} log -1 --format=%ct
+          WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
+          OUTPUT_VARIABLE CIRCLE_SOURCE_DATE_EPOCH
+          OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+      endif()
+    endblock()
   endif()
   if(NOT CIRCLE_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
     file(TIMESTAMP "${PROJECT_SOURCE_DIR}/CMakeLists.txt" CIRCLE_SOURCE_DATE_EPOCH "%s" UTC)
