@@ -14,24 +14,26 @@ function(circle_round_once config)
     string(TOUPPER "${config}" config_upper)
     string(APPEND flags_named " and CMAKE_CXX_FLAGS_${config_upper}")
   endif()
+  # The checks are of the evaluation method alone, so they are compiled
+  # without warnings, which the build's flags may make errors.
   set(rounds_once_check [[
-    #include <cfloat>
-    #if !(FLT_EVAL_METHOD == 0 || FLT_EVAL_METHOD == 1)
-    #error "double arithmetic is evaluated in a wider format"
-    #endif
-    ]])
+#include <cfloat>
+#if !(FLT_EVAL_METHOD == 0 || FLT_EVAL_METHOD == 1)
+#error "double arithmetic is evaluated in a wider format"
+#endif
+]])
   # SSE2 on x86; on 68k the 68040's fdmul, which still rounds a subnormal
   # product twice (circle_test.cpp).
   foreach(flags IN ITEMS "" "-msse2 -mfpmath=sse" "-m68040")
     separate_arguments(added UNIX_COMMAND "${flags}")
     try_compile(rounds_once SOURCE_FROM_VAR rounds_once.cpp rounds_once_check
-      COMPILE_DEFINITIONS ${added} NO_CACHE)
+      COMPILE_DEFINITIONS -w ${added} NO_CACHE)
     if(rounds_once)
       break()
     endif()
     if(NOT flags)
       try_compile(compiles SOURCE_FROM_CONTENT compiles.cpp "#include <cfloat>\n"
-        NO_CACHE OUTPUT_VARIABLE output)
+        COMPILE_DEFINITIONS -w NO_CACHE OUTPUT_VARIABLE output)
       if(NOT compiles)
         message(FATAL_ERROR "${CMAKE_CXX_COMPILER} cannot compile a file that includes "
           "<cfloat>, so whether it rounds double arithmetic once is unknown:\n${output}")

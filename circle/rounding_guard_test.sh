@@ -3,7 +3,10 @@
 # the rounding guard, circle/round-once.cmake, makes of it.
 # usage: rounding_guard_test.sh CASE CMAKE SOURCE_DIR GENERATOR CXX
 #   StrictFlags        CMAKE_CXX_FLAGS with an old standard, pedantic
-#                      errors and many warnings made errors: it configures
+#                      errors and many warnings made errors, with clang++
+#                      every warning that it has: it configures, and finds
+#                      the same run-time protections (cmake/hardening.cmake)
+#                      as without them
 #   ExtendedPrecision  a compiler that appends -mfpmath=387 to every
 #                      command, so that it evaluates doubles in x87
 #                      precision whatever flags it is given (g++ on x86
@@ -16,6 +19,9 @@
 #                      the compiler: it stops with the compiler's own error
 set -u
 case=$1 cmake=$2 source=$3 generator=$4 cxx=$5
+# The compiler's words are read, so they are asked for in the C locale.
+LC_ALL=C
+export LC_ALL
 tmp=$(mktemp -d) || exit 1
 trap 'rm -rf "$tmp"' EXIT
 
@@ -36,9 +42,17 @@ configure() {
 
 case $case in
 StrictFlags)
-  configure -DCMAKE_CXX_COMPILER="$cxx" "-DCMAKE_CXX_FLAGS=-std=gnu++11 -pedantic-errors \
--Wall -Wextra -Wpedantic -Wconversion -Wshadow -Werror" ||
-    fail "the configure failed: $(cat "$tmp/log")"
+  flags="-std=gnu++11 -pedantic-errors -Wall -Wextra -Wpedantic -Wconversion -Wshadow -Werror"
+  if "$cxx" --version | grep -q clang; then
+    flags="$flags -Weverything"
+  fi
+  configure -DCMAKE_CXX_COMPILER="$cxx" || fail "the configure failed: $(cat "$tmp/log")"
+  grep '^CIRCLE_.*_HAS_' "$tmp/build/CMakeCache.txt" >"$tmp/plain"
+  rm -rf "$tmp/build"
+  configure -DCMAKE_CXX_COMPILER="$cxx" "-DCMAKE_CXX_FLAGS=$flags" ||
+    fail "the configure with $flags failed: $(cat "$tmp/log")"
+  grep '^CIRCLE_.*_HAS_' "$tmp/build/CMakeCache.txt" | diff "$tmp/plain" - >&2 ||
+    fail "with $flags, the configure found other run-time protections (>) than without (<)"
   ;;
 ExtendedPrecision)
   printf '#!/bin/sh\nexec "%s" "$@" -mfpmath=387\n' "$cxx" >"$tmp/x87-c++"

@@ -51,20 +51,27 @@ else()
   endif()
   # A GoogleTest built for another standard library (libc++ rather than
   # libstdc++, say) would fail only when the tests link, deep in the build.
+  # The check is of the link alone, so it is compiled without warnings, which
+  # GoogleTest's macros give many of and -Werror would make errors; and its
+  # output is read for the first error, so it is asked for in the C locale.
   block()
     get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
     if(NOT multi_config)
       set(CMAKE_TRY_COMPILE_CONFIGURATION "${CMAKE_BUILD_TYPE}")
     endif()
-    try_compile(links SOURCE_FROM_CONTENT links.cpp [[
-      #include <gtest/gtest.h>
-      TEST(Links, Runs) { EXPECT_EQ(1, 1); }
-      ]] LINK_LIBRARIES GTest::gtest_main CXX_STANDARD 20 NO_CACHE OUTPUT_VARIABLE output)
+    set(locale "$ENV{LC_ALL}")
+    set(ENV{LC_ALL} C)
+    try_compile(links SOURCE_FROM_CONTENT links.cpp
+      "#include <gtest/gtest.h>\nTEST(Links, Runs) { EXPECT_EQ(1, 1); }\n"
+      COMPILE_DEFINITIONS -w LINK_LIBRARIES GTest::gtest_main CXX_STANDARD 20
+      NO_CACHE OUTPUT_VARIABLE output)
+    set(ENV{LC_ALL} "${locale}")
     if(NOT links)
-      string(REGEX MATCH "[^\n]*(error|undefined reference)[^\n]*" first_error "${output}")
-      message(FATAL_ERROR "The installed GoogleTest (${GTest_DIR}) does not link into this "
-        "build, whose flags may ask for another standard library (-stdlib=libc++, say); the "
-        "link's first error: ${first_error}\nFor the tests, " ${other_ways})
+      string(REGEX MATCH "[^\n]*(: (fatal )?error: |undefined reference|undefined symbol)[^\n]*"
+        first_error "${output}")
+      message(FATAL_ERROR "The installed GoogleTest (${GTest_DIR}) fails to compile or link in "
+        "this build, whose flags may ask for another standard library (-stdlib=libc++, say); the "
+        "first error: ${first_error}\nFor the tests, " ${other_ways})
     endif()
   endblock()
 endif()

@@ -16,17 +16,18 @@ set(CMAKE_REQUIRED_QUIET ON)
 # A flag that the compiler only warns about (clang's "argument unused") is
 # one it does not apply, so each check adds -Werror.
 
-# A program with a local array, which gets a stack canary, and which calls
-# functions that _FORTIFY_SOURCE checks.
+# A program with a local array, which gets a stack canary, and which calls a
+# function that _FORTIFY_SOURCE checks.  Since a warning fails a check, it
+# gives none under the build's own warning flags, even every warning that
+# clang++ has (-Weverything): glibc's checked snprintf, for one, gives one.
 set(uses_a_buffer [[
-  #include <cstdio>
-  #include <cstring>
-  int main(int argc, char** argv) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%s", argv[0]);
-    std::memcpy(text, argv[0], static_cast<std::size_t>(argc));
-    return text[0];
-  }]])
+#include <cstring>
+int main(int argc, char** argv) {
+  char text[8];
+  std::memcpy(text, *argv, static_cast<std::size_t>(argc));
+  return text[0];
+}
+]])
 
 # Stack canaries, linked as well as compiled: MinGW takes its run-time checks
 # from a library, and a C library may have none (Debian 12's wasi-libc).
