@@ -27,7 +27,8 @@ tmp=$(mktemp -d) || exit 1
 trap 'rm -rf "$tmp"' EXIT
 log=$tmp/log err=$tmp/err
 
-valgrind --log-file="$log" --error-exitcode=1 --leak-check=full "$program" 2>"$err"
+# Its log is read, so it is written in the C locale.
+LC_ALL=C valgrind --log-file="$log" --error-exitcode=1 --leak-check=full "$program" 2>"$err"
 status=$?
 cat "$err" >&2
 [ "$status" -eq 0 ] && exit 0
