@@ -5,6 +5,8 @@
 # usage: when_packaged_test.sh WHEN_PACKAGED
 set -u
 when_packaged=$1
+# A test preset that packages names it for every test; each case sets its own.
+unset CIRCLE_PACKAGE_COMMAND
 tmp=$(mktemp -d) || exit 1
 trap 'rm -rf "$tmp"' EXIT
 failed=0
