@@ -39,6 +39,11 @@ else()
   endif()
 endif()
 
-# string(TIMESTAMP) reads it from the environment of this configure run.
+# string(TIMESTAMP) reads it from the environment of this configure run, and
+# gives no date for a number of seconds too large for it.
 set(ENV{SOURCE_DATE_EPOCH} "${CIRCLE_SOURCE_DATE_EPOCH}")
 string(TIMESTAMP CIRCLE_SOURCE_DATE "%Y-%m-%d" UTC)
+if(NOT CIRCLE_SOURCE_DATE)
+  message(FATAL_ERROR "SOURCE_DATE_EPOCH is '${CIRCLE_SOURCE_DATE_EPOCH}', too many seconds to "
+    "give a date: set it to fewer, or unset it to date the build by the source")
+endif()

@@ -5,8 +5,9 @@
 # usage: source_date_test.sh CASE CMAKE MODULE GENERATOR
 #   Environment        SOURCE_DATE_EPOCH, a whole number, dates it, before
 #                      the project's own history
-#   Malformed          SOURCE_DATE_EPOCH empty, or not a whole number of
-#                      seconds, stops the configure, naming it
+#   Malformed          SOURCE_DATE_EPOCH empty, not a whole number of
+#                      seconds or too many to date stops the configure,
+#                      naming it
 #   OwnHistory         the last commit of the project's own repository
 #   InsideAnotherRepository
 #                      a project in a folder of another repository takes
@@ -62,19 +63,21 @@ Environment)
   if command -v git >/dev/null; then
     commit_all "$tmp/project"
   fi
-  SOURCE_DATE_EPOCH=86400 configure "$tmp/project"
+  SOURCE_DATE_EPOCH=86400
+  export SOURCE_DATE_EPOCH
+  configure "$tmp/project"
   [ "$dated" = 1970-01-02 ] || fail "dated $dated, not by SOURCE_DATE_EPOCH=86400 (1970-01-02)"
   ;;
 Malformed)
   make_project "$tmp/project"
-  for value in '' yesterday 1.5 -1 '86400 '; do
+  for value in '' yesterday 1.5 -1 '86400 ' 9223372036854775807; do
     if SOURCE_DATE_EPOCH=$value "$cmake" -S "$tmp/project" -B "$tmp/build" -G "$generator" \
       >"$tmp/log" 2>&1; then
       fail "the configure passed with SOURCE_DATE_EPOCH='$value'"
     fi
     # CMake wraps its messages; on one line, grep finds the words.
     tr -s ' \n' '  ' <"$tmp/log" >"$tmp/said"
-    grep -q "SOURCE_DATE_EPOCH is '$value', not a whole number" "$tmp/said" ||
+    grep -q "SOURCE_DATE_EPOCH is '$value', " "$tmp/said" ||
       fail "SOURCE_DATE_EPOCH='$value' stopped the configure without naming it: $(cat "$tmp/log")"
   done
   ;;
