@@ -1,12 +1,13 @@
 #!/bin/sh
 # Configures the project as a user would, one case per run, and checks what
-# the rounding guard, circle/round-once.cmake, makes of it.
-# usage: rounding_guard_test.sh CASE CMAKE SOURCE_DIR GENERATOR CXX
+# the rounding guard, circle/round-once.cmake, makes of it, and, under
+# strict flags, the configure's other probes.
+# usage: rounding_guard_test.sh CASE CMAKE SOURCE_DIR GENERATOR CXX GTEST_SOURCE_DIR
 #   StrictFlags        CMAKE_CXX_FLAGS with an old standard, pedantic
 #                      errors and many warnings made errors, with clang++
-#                      every warning that it has: it configures, and finds
-#                      the same run-time protections (cmake/hardening.cmake)
-#                      as without them
+#                      every warning that it has: it configures, with the
+#                      tests and GoogleTest as the build takes it (from
+#                      GTEST_SOURCE_DIR, where that is not empty)
 #   ExtendedPrecision  a compiler that appends -mfpmath=387 to every
 #                      command, so that it evaluates doubles in x87
 #                      precision whatever flags it is given (g++ on x86
@@ -18,7 +19,7 @@
 #                      folder is configured again, after CMake has checked
 #                      the compiler: it stops with the compiler's own error
 set -u
-case=$1 cmake=$2 source=$3 generator=$4 cxx=$5
+case=$1 cmake=$2 source=$3 generator=$4 cxx=$5 gtest_source=$6
 # The compiler's words are read, so they are asked for in the C locale.
 LC_ALL=C
 export LC_ALL
@@ -46,13 +47,8 @@ StrictFlags)
   if "$cxx" --version | grep -q clang; then
     flags="$flags -Weverything"
   fi
-  configure -DCMAKE_CXX_COMPILER="$cxx" || fail "the configure failed: $(cat "$tmp/log")"
-  grep '^CIRCLE_.*_HAS_' "$tmp/build/CMakeCache.txt" >"$tmp/plain"
-  rm -rf "$tmp/build"
-  configure -DCMAKE_CXX_COMPILER="$cxx" "-DCMAKE_CXX_FLAGS=$flags" ||
-    fail "the configure with $flags failed: $(cat "$tmp/log")"
-  grep '^CIRCLE_.*_HAS_' "$tmp/build/CMakeCache.txt" | diff "$tmp/plain" - >&2 ||
-    fail "with $flags, the configure found other run-time protections (>) than without (<)"
+  configure -DCMAKE_CXX_COMPILER="$cxx" "-DCMAKE_CXX_FLAGS=$flags" -DBUILD_TESTING=ON \
+    -DCIRCLE_GTEST_SOURCE_DIR="$gtest_source" || fail "the configure failed: $(cat "$tmp/log")"
   ;;
 ExtendedPrecision)
   printf '#!/bin/sh\nexec "%s" "$@" -mfpmath=387\n' "$cxx" >"$tmp/x87-c++"

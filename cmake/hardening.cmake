@@ -14,12 +14,16 @@ add_library(circle_hardening INTERFACE)
 block()
 set(CMAKE_REQUIRED_QUIET ON)
 # A flag that the compiler only warns about (clang's "argument unused") is
-# one it does not apply, so each check adds -Werror.
+# one it does not apply, so each check adds -Werror.  Whether a flag is
+# taken is not for the build's own choice of warnings to answer, so the
+# checks leave out its -W options (but -Wl, -Wa and -Wp, which pass options
+# on to other tools).
+separate_arguments(CMAKE_CXX_FLAGS UNIX_COMMAND "${CMAKE_CXX_FLAGS}")
+list(FILTER CMAKE_CXX_FLAGS EXCLUDE REGEX "^-W[^,]*$")
+list(JOIN CMAKE_CXX_FLAGS " " CMAKE_CXX_FLAGS)
 
 # A program with a local array, which gets a stack canary, and which calls a
-# function that _FORTIFY_SOURCE checks.  Since a warning fails a check, it
-# gives none under the build's own warning flags, even every warning that
-# clang++ has (-Weverything): glibc's checked snprintf, for one, gives one.
+# function that _FORTIFY_SOURCE checks.
 set(uses_a_buffer [[
 #include <cstring>
 int main(int argc, char** argv) {
