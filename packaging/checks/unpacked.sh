@@ -3,8 +3,9 @@
 # its own: UNPACK..., the COUNT arguments after COUNT, runs in a new empty
 # folder "tree", and CHECK... then runs in the folder above it, so that it
 # finds the artifact's files under tree/.  That folder is made in the
-# working folder, named unpacked.XXXXXX, and removed after, so checks that
-# run at the same time, in one run of CTest or in two, share no files.
+# working folder, named unpacked.XXXXXX, and removed after, so a check that
+# runs at the same time as another, in one run of CTest or in two, never
+# reads a copy that the other is writing or removing.
 # usage: unpacked.sh COUNT UNPACK... CHECK...
 set -u
 count=$1

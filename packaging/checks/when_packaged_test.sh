@@ -27,10 +27,10 @@ while read -r program_time package_time named expected; do
   fi
   status=$?
   if [ "$status" -ne "$expected" ]; then
-    echo "program @$program_time, package @$package_time, $named: status $status, expected $expected: $(cat "$tmp/out")" >&2
+    echo "when_packaged_test: program @$program_time, package @$package_time, $named: status $status, expected $expected: $(cat "$tmp/out")" >&2
     failed=1
   elif [ "$status" -eq 1 ] && ! grep -q 'make-it makes it' "$tmp/out"; then
-    echo "program @$program_time, package @$package_time: failed without naming the command: $(cat "$tmp/out")" >&2
+    echo "when_packaged_test: program @$program_time, package @$package_time: failed without naming the command: $(cat "$tmp/out")" >&2
     failed=1
   fi
 done <<'CASES'
