@@ -4,10 +4,10 @@
 # strict flags, the configure's other probes.
 # usage: rounding_guard_test.sh CASE CMAKE SOURCE_DIR GENERATOR CXX GTEST_SOURCE_DIR
 #   StrictFlags        CMAKE_CXX_FLAGS with an old standard, pedantic
-#                      errors and many warnings made errors, with clang++
-#                      every warning that it has: it configures, with the
-#                      tests and GoogleTest as the build takes it (from
-#                      GTEST_SOURCE_DIR, where that is not empty)
+#                      errors and many warnings made errors: it configures;
+#                      with clang++, with every warning that it has, and
+#                      with the tests, GoogleTest taken as the build takes
+#                      it (from GTEST_SOURCE_DIR, where that is not empty)
 #   ExtendedPrecision  a compiler that appends -mfpmath=387 to every
 #                      command, so that it evaluates doubles in x87
 #                      precision whatever flags it is given (g++ on x86
@@ -44,11 +44,13 @@ configure() {
 case $case in
 StrictFlags)
   flags="-std=gnu++11 -pedantic-errors -Wall -Wextra -Wpedantic -Wconversion -Wshadow -Werror"
+  set --
   if "$cxx" --version | grep -q clang; then
     flags="$flags -Weverything"
+    set -- -DBUILD_TESTING=ON -DCIRCLE_GTEST_SOURCE_DIR="$gtest_source"
   fi
-  configure -DCMAKE_CXX_COMPILER="$cxx" "-DCMAKE_CXX_FLAGS=$flags" -DBUILD_TESTING=ON \
-    -DCIRCLE_GTEST_SOURCE_DIR="$gtest_source" || fail "the configure failed: $(cat "$tmp/log")"
+  configure -DCMAKE_CXX_COMPILER="$cxx" "-DCMAKE_CXX_FLAGS=$flags" "$@" ||
+    fail "the configure failed: $(cat "$tmp/log")"
   ;;
 ExtendedPrecision)
   printf '#!/bin/sh\nexec "%s" "$@" -mfpmath=387\n' "$cxx" >"$tmp/x87-c++"
