@@ -5,26 +5,23 @@
 # usage: when_packaged_test.sh WHEN_PACKAGED
 set -u
 when_packaged=$1
-# A test preset that packages names it for every test; each case sets its own.
-unset CIRCLE_PACKAGE_COMMAND
 tmp=$(mktemp -d) || exit 1
 trap 'rm -rf "$tmp"' EXIT
 failed=0
 
 # Each case: the program's time, the package's (none: not made), whether
-# CIRCLE_PACKAGE_COMMAND names the command that makes it, and the status
-# expected: 3, the check's own, where it ran; 77 where it was skipped; 1
-# where it failed, naming that command.
+# CIRCLE_PACKAGE_COMMAND names the command that makes it (empty, as an
+# unset one, names none, whatever a test preset gives every test), and the
+# status expected: 3, the check's own, where it ran; 77 where it was
+# skipped; 1 where it failed, naming that command.
 while read -r program_time package_time named expected; do
   touch -d "@$program_time" "$tmp/program"
   rm -f "$tmp/package"
   [ "$package_time" = none ] || touch -d "@$package_time" "$tmp/package"
-  if [ "$named" = named ]; then
-    CIRCLE_PACKAGE_COMMAND="make-it" sh "$when_packaged" "$tmp/package" "$tmp/program" \
-      sh -c 'exit 3' >"$tmp/out" 2>&1
-  else
-    sh "$when_packaged" "$tmp/package" "$tmp/program" sh -c 'exit 3' >"$tmp/out" 2>&1
-  fi
+  command=
+  [ "$named" = unnamed ] || command=make-it
+  CIRCLE_PACKAGE_COMMAND=$command sh "$when_packaged" "$tmp/package" "$tmp/program" \
+    sh -c 'exit 3' >"$tmp/out" 2>&1
   status=$?
   if [ "$status" -ne "$expected" ]; then
     echo "when_packaged_test: program @$program_time, package @$package_time, $named: status $status, expected $expected: $(cat "$tmp/out")" >&2
