@@ -1,7 +1,7 @@
 # The date that dates what the build writes (the manual page, the changelog,
 # every file that the packages install), so that the same source gives the
 # same bytes: SOURCE_DATE_EPOCH when the user sets it, which must then be a
-# whole number of seconds; else the last commit's time in this project's own
+# whole number of seconds, at most 2147483647; else the last commit's time in this project's own
 # history; else, in a tree without it or without git, the time of this
 # project's CMakeLists.txt: the commit's in a `git archive` export, which
 # stamps it so, but the checkout's in a clone on a machine without git.  A
@@ -39,11 +39,16 @@ else()
   endif()
 endif()
 
-# string(TIMESTAMP) reads it from the environment of this configure run, and
-# gives no date for a number of seconds too large for it.
+# string(TIMESTAMP) reads it from the environment of this configure run.
+# Where CMake's time_t has 32 bits, as on Debian's i386, a later second
+# makes CMake exit at once, saying only that it cannot parse the number; on
+# other machines, a far larger one gives no date.  The last second that
+# every CMake dates, 2038-01-19 03:14:07 UTC, bounds it on every machine,
+# so that a build that configures on one configures on all.
+if(CIRCLE_SOURCE_DATE_EPOCH GREATER 2147483647)
+  message(FATAL_ERROR "SOURCE_DATE_EPOCH is '${CIRCLE_SOURCE_DATE_EPOCH}', later than "
+    "2147483647 (2038-01-19 03:14:07 UTC), the last second that CMake dates on every machine: "
+    "set it to an earlier one, or unset it to date the build by the source")
+endif()
 set(ENV{SOURCE_DATE_EPOCH} "${CIRCLE_SOURCE_DATE_EPOCH}")
 string(TIMESTAMP CIRCLE_SOURCE_DATE "%Y-%m-%d" UTC)
-if(NOT CIRCLE_SOURCE_DATE)
-  message(FATAL_ERROR "SOURCE_DATE_EPOCH is '${CIRCLE_SOURCE_DATE_EPOCH}', too many seconds to "
-    "give a date: set it to fewer, or unset it to date the build by the source")
-endif()

@@ -3,10 +3,10 @@
 # per run, in a small project of its own that includes it and prints the
 # date; its CMakeLists.txt is dated 2010-01-01, and a commit 2001-02-03.
 # usage: source_date_test.sh CASE CMAKE MODULE GENERATOR
-#   Environment        SOURCE_DATE_EPOCH, a whole number, dates it, before
-#                      the project's own history
+#   Environment        SOURCE_DATE_EPOCH, a whole number up to 2147483647,
+#                      dates it, before the project's own history
 #   Malformed          SOURCE_DATE_EPOCH empty, not a whole number of
-#                      seconds or too many to date stops the configure,
+#                      seconds or past 2147483647 stops the configure,
 #                      naming it
 #   OwnHistory         the last commit of the project's own repository
 #   InsideAnotherRepository
@@ -63,14 +63,16 @@ Environment)
   if command -v git >/dev/null; then
     commit_all "$tmp/project"
   fi
-  SOURCE_DATE_EPOCH=86400
   export SOURCE_DATE_EPOCH
-  configure "$tmp/project"
-  [ "$dated" = 1970-01-02 ] || fail "dated $dated, not by SOURCE_DATE_EPOCH=86400 (1970-01-02)"
+  for pair in 86400=1970-01-02 2147483647=2038-01-19; do
+    SOURCE_DATE_EPOCH=${pair%=*}
+    configure "$tmp/project"
+    [ "$dated" = "${pair#*=}" ] || fail "dated $dated, not by SOURCE_DATE_EPOCH=$pair"
+  done
   ;;
 Malformed)
   make_project "$tmp/project"
-  for value in '' yesterday 1.5 -1 '86400 ' 9223372036854775807; do
+  for value in '' yesterday 1.5 -1 '86400 ' 2147483648 9223372036854775807; do
     if SOURCE_DATE_EPOCH=$value "$cmake" -S "$tmp/project" -B "$tmp/build" -G "$generator" \
       >"$tmp/log" 2>&1; then
       fail "the configure passed with SOURCE_DATE_EPOCH='$value'"
