@@ -1,14 +1,6 @@
 #include "circle/circle.hpp"
 
-#include <cfloat>
-
-// A circumference is rounded once, to double, so that it is the same on
-// every machine; evaluated in a wider format, it would be rounded twice.
-// circle/CMakeLists.txt adds the flags that avoid it where it can.
-#if !(FLT_EVAL_METHOD == 0 || FLT_EVAL_METHOD == 1)
-#error \
-    "double arithmetic is evaluated in extended precision (FLT_EVAL_METHOD is not 0 or 1), which rounds a circumference twice; build with flags that stop it, such as -msse2 -mfpmath=sse on x86"
-#endif
+#include "circle/round_once.hpp"  // IWYU pragma: keep
 
 namespace circle {
 

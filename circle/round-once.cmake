@@ -1,10 +1,7 @@
-# A circumference must be the same on every machine, so a double product is
-# rounded once, to double.  Where the build's flags for a configuration
-# evaluate doubles in a wider format (FLT_EVAL_METHOD 2: the x87 unit of
-# 32-bit x86, the 68881 of Debian's 68k), this adds the first flags that
-# stop it to the type, PUBLIC, and says so, or else stops the configure.
-# The check compiles only, so it is not cached: changed flags are checked
-# again.  circle.cpp stops any compile that still rounds twice.
+# Where the build's flags for a configuration would round a circumference
+# twice (round_once.hpp says when), this adds the first flags that stop it
+# to the type, PUBLIC, and says so, or else stops the configure.  The check
+# compiles only, so it is not cached: changed flags are checked again.
 function(circle_round_once config)
   set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
   # try_compile adds the flags of this configuration, CMAKE_CXX_FLAGS_<CONFIG>.
@@ -14,20 +11,17 @@ function(circle_round_once config)
     string(TOUPPER "${config}" config_upper)
     string(APPEND flags_named " and CMAKE_CXX_FLAGS_${config_upper}")
   endif()
-  # The checks are of the evaluation method alone, so they are compiled
-  # without warnings, which the build's flags may make errors.
-  set(rounds_once_check [[
-#include <cfloat>
-#if !(FLT_EVAL_METHOD == 0 || FLT_EVAL_METHOD == 1)
-#error "double arithmetic is evaluated in a wider format"
-#endif
-]])
+  # The check is the one that circle.cpp makes, by including round_once.hpp;
+  # it is of the evaluation method alone, so it is compiled without
+  # warnings, which the build's flags may make errors.
+  set(rounds_once_check "#include \"circle/round_once.hpp\"\n")
+  set(include_root "-DINCLUDE_DIRECTORIES=${PROJECT_SOURCE_DIR}")
   # SSE2 on x86; on 68k the 68040's fdmul, which still rounds a subnormal
   # product twice (circle_test.cpp).
   foreach(flags IN ITEMS "" "-msse2 -mfpmath=sse" "-m68040")
     separate_arguments(added UNIX_COMMAND "${flags}")
     try_compile(rounds_once SOURCE_FROM_VAR rounds_once.cpp rounds_once_check
-      COMPILE_DEFINITIONS -w ${added} NO_CACHE)
+      CMAKE_FLAGS "${include_root}" COMPILE_DEFINITIONS -w ${added} NO_CACHE)
     if(rounds_once)
       break()
     endif()
@@ -42,8 +36,8 @@ function(circle_round_once config)
   endforeach()
   if(NOT rounds_once)
     message(FATAL_ERROR "${CMAKE_CXX_COMPILER} with ${flags_named} evaluates double "
-      "arithmetic in extended precision (FLT_EVAL_METHOD is not 0 or 1), which would round "
-      "a circumference twice, and takes none of the flags that stop it; give flags that do, "
+      "arithmetic in extended precision, which would round a circumference twice "
+      "(circle/round_once.hpp), and takes none of the flags that stop it; give flags that do, "
       "such as -msse2 -mfpmath=sse on x86")
   endif()
   if(added)
