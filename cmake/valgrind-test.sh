@@ -27,8 +27,26 @@ tmp=$(mktemp -d) || exit 1
 trap 'rm -rf "$tmp"' EXIT
 log=$tmp/log err=$tmp/err
 
+# On 32-bit ARM, GCC's stack-clash probes write to the stack just below its
+# pointer and only then move the pointer past the write, which valgrind
+# 3.19 (Debian 12's) reports as an invalid write and 3.24 (Debian 13's) does
+# not.  Before 3.24, accesses up to a page below the stack pointer go
+# unreported there; every other error and every leak still fails the test.
+set --
+case $(uname -m) in
+  arm*)
+    version=$(valgrind --version | sed -n 's/^valgrind-\([0-9]*\)\.\([0-9]*\).*/\1 \2/p')
+    # shellcheck disable=SC2086 # major and minor version, two fields
+    set -- $version
+    if [ $# -eq 2 ] && { [ "$1" -lt 3 ] || { [ "$1" -eq 3 ] && [ "$2" -lt 24 ]; }; }; then
+      set -- --ignore-range-below-sp=4096-1
+    else
+      set --
+    fi
+    ;;
+esac
 # Its log is read, so it is written in the C locale.
-LC_ALL=C valgrind --log-file="$log" --error-exitcode=1 --leak-check=full "$program" 2>"$err"
+LC_ALL=C valgrind --log-file="$log" --error-exitcode=1 --leak-check=full "$@" "$program" 2>"$err"
 status=$?
 cat "$err" >&2
 [ "$status" -eq 0 ] && exit 0
