@@ -17,7 +17,7 @@ skip() {
 }
 
 command -v valgrind >/dev/null ||
-  skip "valgrind is not installed; install it (package valgrind) to run this test"
+  skip "valgrind is not installed; install it (package valgrind, which Debian lacks on riscv64) to run this test"
 # Memcheck sees the heap by replacing malloc, which only a shared C library
 # lets it do; in a static program it sees no block and false errors.
 [ "$linkage" = dynamic ] ||
