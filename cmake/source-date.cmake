@@ -1,12 +1,12 @@
 # The date that dates what the build writes (the manual page, the changelog,
 # every file that the packages install), so that the same source gives the
 # same bytes: SOURCE_DATE_EPOCH when the user sets it, which must then be a
-# whole number of seconds, at most 2147483647; else the last commit's time in this project's own
-# history; else, in a tree without it or without git, the time of this
-# project's CMakeLists.txt: the commit's in a `git archive` export, which
-# stamps it so, but the checkout's in a clone on a machine without git.  A
-# tree inside another repository, as a copy in a folder of a packaging
-# repository, takes no date from that repository's commits.
+# whole number of seconds, at most 2147483647; else the last commit's time
+# in this project's own history; else, in a tree without it or without git,
+# the time of this project's CMakeLists.txt: the commit's in a `git archive`
+# export, which stamps it so, but the checkout's in a clone on a machine
+# without git.  A tree inside another repository, as a copy in a folder of
+# a packaging repository, takes no date from that repository's commits.
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
   set(CIRCLE_SOURCE_DATE_EPOCH "$ENV{SOURCE_DATE_EPOCH}")
   if(NOT CIRCLE_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
