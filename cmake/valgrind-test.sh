@@ -33,16 +33,9 @@ log=$tmp/log err=$tmp/err
 # not.  Before 3.24, accesses up to a page below the stack pointer go
 # unreported there; every other error and every leak still fails the test.
 set --
-case $(uname -m) in
-  arm*)
-    version=$(valgrind --version | sed -n 's/^valgrind-\([0-9]*\)\.\([0-9]*\).*/\1 \2/p')
-    # shellcheck disable=SC2086 # major and minor version, two fields
-    set -- $version
-    if [ $# -eq 2 ] && { [ "$1" -lt 3 ] || { [ "$1" -eq 3 ] && [ "$2" -lt 24 ]; }; }; then
-      set -- --ignore-range-below-sp=4096-1
-    else
-      set --
-    fi
+case $(uname -m):$(valgrind --version) in
+  arm*:valgrind-[0-2].* | arm*:valgrind-3.[0-9].* | arm*:valgrind-3.1[0-9].* | arm*:valgrind-3.2[0-3].*)
+    set -- --ignore-range-below-sp=4096-1
     ;;
 esac
 # Its log is read, so it is written in the C locale.
