@@ -59,13 +59,21 @@ else()
     if(NOT multi_config)
       set(CMAKE_TRY_COMPILE_CONFIGURATION "${CMAKE_BUILD_TYPE}")
     endif()
-    set(locale "$ENV{LC_ALL}")
+    set(locale_given OFF)
+    if(DEFINED ENV{LC_ALL})
+      set(locale_given ON)
+      set(locale "$ENV{LC_ALL}")
+    endif()
     set(ENV{LC_ALL} C)
     try_compile(links SOURCE_FROM_CONTENT links.cpp
       "#include <gtest/gtest.h>\nTEST(Links, Runs) { EXPECT_EQ(1, 1); }\n"
       COMPILE_DEFINITIONS -w LINK_LIBRARIES GTest::gtest_main CXX_STANDARD 20
       NO_CACHE OUTPUT_VARIABLE output)
-    set(ENV{LC_ALL} "${locale}")
+    if(locale_given)
+      set(ENV{LC_ALL} "${locale}")
+    else()
+      unset(ENV{LC_ALL})
+    endif()
     if(NOT links)
       string(REGEX MATCH "[^\n]*(: (fatal )?error: |undefined reference|undefined symbol)[^\n]*"
         first_error "${output}")

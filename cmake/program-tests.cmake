@@ -5,11 +5,15 @@
 # circle_demo for this build's platform, as the test NAME, through
 # LAUNCHER... if given.
 function(circle_add_demo_test name case program)
+  set(emulator "")
+  if(DEFINED CMAKE_CROSSCOMPILING_EMULATOR)
+    set(emulator ${CMAKE_CROSSCOMPILING_EMULATOR})
+  endif()
   add_test(NAME ${name}
     COMMAND ${ARGN} sh "${PROJECT_SOURCE_DIR}/demo/circle_demo_test.sh" ${case}
       "${PROJECT_SOURCE_DIR}/demo/expected_output.txt"
       "$<IF:$<PLATFORM_ID:Windows>,crlf,lf>"
-      ${CMAKE_CROSSCOMPILING_EMULATOR} "${program}")
+      ${emulator} "${program}")
   set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77)
 endfunction()
 
