@@ -39,7 +39,6 @@ else()
   endif()
 endif()
 
-# string(TIMESTAMP) reads it from the environment of this configure run.
 # Where CMake's time_t has 32 bits, as on Debian's i386, a later second
 # makes CMake exit at once, saying only that it cannot parse the number; on
 # other machines, a far larger one gives no date.  The last second that
@@ -50,5 +49,21 @@ if(CIRCLE_SOURCE_DATE_EPOCH GREATER 2147483647)
     "2147483647 (2038-01-19 03:14:07 UTC), the last second that CMake dates on every machine: "
     "set it to an earlier one, or unset it to date the build by the source")
 endif()
-set(ENV{SOURCE_DATE_EPOCH} "${CIRCLE_SOURCE_DATE_EPOCH}")
-string(TIMESTAMP CIRCLE_SOURCE_DATE "%Y-%m-%d" UTC)
+
+# The source date in VAR, as string(TIMESTAMP) writes it in FORMAT in UTC.
+# string(TIMESTAMP) reads the date from SOURCE_DATE_EPOCH in the
+# environment, which is set for it alone and then unset again where the
+# user had not set it, so that nothing else in the configure, a parent
+# project's own steps among it, takes this project's date.
+function(circle_source_date var format)
+  if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+    set(ENV{SOURCE_DATE_EPOCH} "${CIRCLE_SOURCE_DATE_EPOCH}")
+    set(unset_after ON)
+  endif()
+  string(TIMESTAMP date "${format}" UTC)
+  if(unset_after)
+    unset(ENV{SOURCE_DATE_EPOCH})
+  endif()
+  set(${var} "${date}" PARENT_SCOPE)
+endfunction()
+circle_source_date(CIRCLE_SOURCE_DATE "%Y-%m-%d")
