@@ -23,7 +23,7 @@ case=$1 cmake=$2 source=$3 generator=$4 cxx=$5 gtest_source=$6
 # The compiler's words are read, so they are asked for in the C locale.
 LC_ALL=C
 export LC_ALL
-tmp=$(mktemp -d) || exit 1
+tmp=$(mktemp -d "$PWD/rounding-guard.XXXXXX") || exit 1
 trap 'rm -rf "$tmp"' EXIT
 
 fail() {
@@ -55,6 +55,8 @@ StrictFlags)
 ExtendedPrecision)
   printf '#!/bin/sh\nexec "%s" "$@" -mfpmath=387\n' "$cxx" >"$tmp/x87-c++"
   chmod +x "$tmp/x87-c++"
+  "$tmp/x87-c++" --version >/dev/null 2>&1 ||
+    fail "$tmp/x87-c++, the compiler that this case writes, does not run: is its file system mounted noexec?"
   ! configure -DCMAKE_CXX_COMPILER="$tmp/x87-c++" || fail "the configure passed"
   grep -q 'evaluates double arithmetic in extended precision' "$tmp/said" ||
     fail "the configure did not name extended precision: $(cat "$tmp/log")"

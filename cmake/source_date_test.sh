@@ -16,7 +16,7 @@
 # The cases with a repository need git, and are skipped without it.
 set -u
 case=$1 cmake=$2 module=$3 generator=$4
-tmp=$(mktemp -d) || exit 1
+tmp=$(mktemp -d "$PWD/source-date.XXXXXX") || exit 1
 trap 'rm -rf "$tmp"' EXIT
 
 fail() {

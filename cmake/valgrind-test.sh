@@ -23,7 +23,7 @@ command -v valgrind >/dev/null ||
 [ "$linkage" = dynamic ] ||
   skip "$name is linked statically, so valgrind cannot replace its malloc to check its heap; test a dynamically linked build (CIRCLE_STATIC=OFF)"
 
-tmp=$(mktemp -d) || exit 1
+tmp=$(mktemp -d "$PWD/valgrind.XXXXXX") || exit 1
 trap 'rm -rf "$tmp"' EXIT
 log=$tmp/log err=$tmp/err
 

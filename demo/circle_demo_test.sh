@@ -26,7 +26,7 @@
 set -u
 case=$1 expected=$2 line_end=$3
 shift 3
-tmp=$(mktemp -d) || exit 1
+tmp=$(mktemp -d "$PWD/circle-demo.XXXXXX") || exit 1
 trap 'rm -rf "$tmp"' EXIT
 out=$tmp/out err=$tmp/err
 

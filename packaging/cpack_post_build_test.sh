@@ -8,7 +8,7 @@
 # usage: cpack_post_build_test.sh CPACK CONFIG
 set -u
 cpack=$1 config=$2
-tmp=$(mktemp -d) || exit 1
+tmp=$(mktemp -d "$PWD/cpack-post-build.XXXXXX") || exit 1
 trap 'rm -rf "$tmp"' EXIT
 
 fail() {

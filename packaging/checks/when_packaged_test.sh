@@ -5,7 +5,7 @@
 # usage: when_packaged_test.sh WHEN_PACKAGED
 set -u
 when_packaged=$1
-tmp=$(mktemp -d) || exit 1
+tmp=$(mktemp -d "$PWD/when-packaged.XXXXXX") || exit 1
 trap 'rm -rf "$tmp"' EXIT
 failed=0
 

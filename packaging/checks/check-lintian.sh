@@ -1,0 +1,12 @@
+#!/bin/sh
+# Checks the Debian package DEB with LINTIAN..., the command that runs
+# lintian: any tag it gives, even a pedantic one, fails the check.  lintian
+# runs with a TMPDIR of its own, made in the working folder and removed
+# after, since lintian 2.116 (Debian 12's) leaves files in TMPDIR.
+# usage: check-lintian.sh DEB LINTIAN...
+set -u
+deb=$1
+shift
+tmp=$(mktemp -d "$PWD/lintian.XXXXXX") || exit 1
+trap 'rm -rf "$tmp"' EXIT
+TMPDIR=$tmp "$@" -I --pedantic --fail-on error,warning,info,pedantic "$deb"
