@@ -32,10 +32,15 @@ if(CIRCLE_GTEST_SOURCE_DIR)
     endif()
   endblock()
 else()
-  # The ways out, for the messages below.
+  # The ways out, for the messages below; in a parent project, this
+  # project's tests have a switch of their own.
+  set(testing BUILD_TESTING)
+  if(NOT PROJECT_IS_TOP_LEVEL)
+    set(testing CIRCLE_BUILD_TESTING)
+  endif()
   set(other_ways "set -DCIRCLE_GTEST_SOURCE_DIR=/usr/src/googletest to build GoogleTest from "
     "its sources with this build's compiler and flags (Debian: package googletest), or build "
-    "the program alone, without its tests, with -DBUILD_TESTING=OFF")
+    "the program alone, without its tests, with -D${testing}=OFF")
   find_package(GTest 1.12 CONFIG)
   if(NOT GTest_FOUND)
     # A build for another target, as with -m32 on a 64-bit system, looks
@@ -50,10 +55,20 @@ else()
       "(Debian: package libgtest-dev), or " ${other_ways})
   endif()
   # A GoogleTest built for another standard library (libc++ rather than
-  # libstdc++, say) would fail only when the tests link, deep in the build.
-  # The check is of the link alone, so it is compiled without warnings, which
-  # GoogleTest's macros give many of and -Werror would make errors; and its
-  # output is read for the first error, so it is asked for in the C locale.
+  # libstdc++, say) would fail only when the tests link, deep in the build;
+  # one built without libstdc++'s debug mode, which changes the layout of
+  # its types, links into a build with that mode on, and then crashes as
+  # the build lists the tests.  The check is of the compile and the link
+  # alone, so it is compiled without warnings, which GoogleTest's macros
+  # give many of and -Werror would make errors; and its output is read for
+  # the first error, so it is asked for in the C locale.
+  set(links_check [[
+#include <gtest/gtest.h>
+#if defined(__GLIBCXX__) && defined(_GLIBCXX_DEBUG)
+#error "_GLIBCXX_DEBUG turns on libstdc++'s debug mode, which the installed GoogleTest is built without"
+#endif
+TEST(Links, Runs) { EXPECT_EQ(1, 1); }
+]])
   block()
     get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
     if(NOT multi_config)
@@ -65,8 +80,7 @@ else()
       set(locale "$ENV{LC_ALL}")
     endif()
     set(ENV{LC_ALL} C)
-    try_compile(links SOURCE_FROM_CONTENT links.cpp
-      "#include <gtest/gtest.h>\nTEST(Links, Runs) { EXPECT_EQ(1, 1); }\n"
+    try_compile(links SOURCE_FROM_VAR links.cpp links_check
       COMPILE_DEFINITIONS -w LINK_LIBRARIES GTest::gtest_main CXX_STANDARD 20
       NO_CACHE OUTPUT_VARIABLE output)
     if(locale_given)
@@ -77,10 +91,18 @@ else()
     if(NOT links)
       string(REGEX MATCH "[^\n]*(: (fatal )?error: |undefined reference|undefined symbol)[^\n]*"
         first_error "${output}")
-      message(FATAL_ERROR "The installed GoogleTest (${GTest_DIR}) fails to compile or link in "
-        "this build, whose flags may ask for another standard library (-stdlib=libc++, say); the "
-        "first error: ${first_error}\nFor the tests, " ${other_ways})
+      message(FATAL_ERROR "The installed GoogleTest (${GTest_DIR}) cannot be used in this "
+        "build, whose flags may ask for another standard library (-stdlib=libc++, say) or for "
+        "libstdc++'s debug mode (-D_GLIBCXX_DEBUG); the first error: ${first_error}\n"
+        "For the tests, " ${other_ways})
     endif()
   endblock()
+  # That a build which the installed GoogleTest cannot serve stops at the
+  # configure, in configures of the whole project on this machine.
+  if(NOT CMAKE_CROSSCOMPILING)
+    add_test(NAME googletest.DebugMode
+      COMMAND sh "${CMAKE_CURRENT_LIST_DIR}/googletest_test.sh" DebugMode "${CMAKE_COMMAND}"
+        "${PROJECT_SOURCE_DIR}" "${CMAKE_GENERATOR}" "${CMAKE_CXX_COMPILER}")
+  endif()
 endif()
 include(GoogleTest)
