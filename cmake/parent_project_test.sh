@@ -2,12 +2,13 @@
 # Checks the project as another project's part, one case per run: a small
 # parent project, with CTest, CPack, a program of its own that links
 # circle::circle, a test and an install rule of its own, adds this one from
-# SOURCE_DIR and is configured with GoogleTest out of reach and
-# SOURCE_DATE_EPOCH unset.
+# SOURCE_DIR.  It is configured with SOURCE_DATE_EPOCH unset, and installs
+# into a folder of its own whatever DESTDIR the environment holds.
 # usage: parent_project_test.sh CASE CMAKE SOURCE_DIR GENERATOR CXX GTEST_SOURCE_DIR
-#   AddSubdirectory    added with add_subdirectory: the parent builds, its
-#                      environment has no SOURCE_DATE_EPOCH afterwards, and
-#                      its tests and its package hold its own alone
+#   AddSubdirectory    added with add_subdirectory, with GoogleTest out of
+#                      reach: the parent builds, its environment has no
+#                      SOURCE_DATE_EPOCH afterwards, and its tests and its
+#                      package hold its own alone
 #   FetchContent       the same, added with FetchContent from SOURCE_DIR
 #   Options            added with CIRCLE_BUILD_TESTING and CIRCLE_INSTALL
 #                      on, GoogleTest taken as the build takes it (from
@@ -60,7 +61,7 @@ int main() {
 }
 EOF
 
-unset SOURCE_DATE_EPOCH
+unset SOURCE_DATE_EPOCH DESTDIR
 build=$tmp/build
 case $case in
 AddSubdirectory | FetchContent)
