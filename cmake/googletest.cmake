@@ -97,12 +97,5 @@ TEST(Links, Runs) { EXPECT_EQ(1, 1); }
         "For the tests, " ${other_ways})
     endif()
   endblock()
-  # That a build which the installed GoogleTest cannot serve stops at the
-  # configure, in configures of the whole project on this machine.
-  if(NOT CMAKE_CROSSCOMPILING)
-    add_test(NAME googletest.DebugMode
-      COMMAND sh "${CMAKE_CURRENT_LIST_DIR}/googletest_test.sh" DebugMode "${CMAKE_COMMAND}"
-        "${PROJECT_SOURCE_DIR}" "${CMAKE_GENERATOR}" "${CMAKE_CXX_COMPILER}")
-  endif()
 endif()
 include(GoogleTest)

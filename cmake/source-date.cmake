@@ -56,6 +56,7 @@ endif()
 # user had not set it, so that nothing else in the configure, a parent
 # project's own steps among it, takes this project's date.
 function(circle_source_date var format)
+  set(unset_after OFF)
   if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
     set(ENV{SOURCE_DATE_EPOCH} "${CIRCLE_SOURCE_DATE_EPOCH}")
     set(unset_after ON)
