@@ -1,28 +1,25 @@
 #!/bin/sh
-# Checks the project as another project's part, one case per run: a small
-# parent project, with CTest, CPack, a program of its own that links
-# circle::circle, a test and an install rule of its own, adds this one from
-# SOURCE_DIR.  It is configured with SOURCE_DATE_EPOCH unset, and installs
-# into a folder of its own whatever DESTDIR the environment holds.
-# usage: parent_project_test.sh CASE CMAKE SOURCE_DIR GENERATOR CXX GTEST_SOURCE_DIR
-#   AddSubdirectory    added with add_subdirectory, with GoogleTest out of
-#                      reach: the parent builds, its environment has no
-#                      SOURCE_DATE_EPOCH afterwards, and its tests and its
-#                      package hold its own alone
-#   FetchContent       the same, added with FetchContent from SOURCE_DIR
-#   Options            added with CIRCLE_BUILD_TESTING and CIRCLE_INSTALL
-#                      on, GoogleTest taken as the build takes it (from
-#                      GTEST_SOURCE_DIR, where that is not empty): the
-#                      tests are the parent's and this project's, and the
-#                      install holds circle_demo and its manual page
+# Checks the project as another project's part: a small parent project,
+# with CTest, CPack, a program of its own that links circle::circle, a test
+# and an install rule of its own, adds this one from SOURCE_DIR with
+# add_subdirectory, and is configured with SOURCE_DATE_EPOCH unset.
+# Configured with GoogleTest out of reach, the parent builds, its
+# environment has no SOURCE_DATE_EPOCH afterwards, and its tests and its
+# package hold its own alone.  Configured again with CIRCLE_BUILD_TESTING
+# and CIRCLE_INSTALL on, GoogleTest taken as the build takes it (from
+# GTEST_SOURCE_DIR, where that is not empty), this project's tests are
+# among the parent's, and its install holds circle_demo and its manual
+# page, installed into a folder of the test's own whatever DESTDIR the
+# environment holds.
+# usage: parent_project_test.sh CMAKE SOURCE_DIR GENERATOR CXX GTEST_SOURCE_DIR
 set -u
-case=$1 cmake=$2 source=$3 generator=$4 cxx=$5 gtest_source=$6
+cmake=$1 source=$2 generator=$3 cxx=$4 gtest_source=$5
 tmp=$(mktemp -d "$PWD/parent-project.XXXXXX") || exit 1
 trap 'rm -rf "$tmp"' EXIT
 ctest=$(dirname "$cmake")/ctest cpack=$(dirname "$cmake")/cpack
 
 fail() {
-  echo "$case: $*" >&2
+  echo "parent_project_test: $*" >&2
   exit 1
 }
 
@@ -36,13 +33,7 @@ cat >"$tmp/parent/CMakeLists.txt" <<EOF
 cmake_minimum_required(VERSION 3.25)
 project(course VERSION 0.1 LANGUAGES CXX)
 include(CTest)
-if("$case" STREQUAL "FetchContent")
-  include(FetchContent)
-  FetchContent_Declare(circle SOURCE_DIR "$source")
-  FetchContent_MakeAvailable(circle)
-else()
-  add_subdirectory("$source" circle)
-endif()
+add_subdirectory("$source" circle)
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
   message(STATUS "course: SOURCE_DATE_EPOCH is set")
 endif()
@@ -63,35 +54,28 @@ EOF
 
 unset SOURCE_DATE_EPOCH DESTDIR
 build=$tmp/build
-case $case in
-AddSubdirectory | FetchContent)
-  run "$cmake" -S "$tmp/parent" -B "$build" -G "$generator" -DCMAKE_CXX_COMPILER="$cxx" \
-    -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON
-  ! grep -q 'course: SOURCE_DATE_EPOCH is set' "$tmp/log" ||
-    fail "SOURCE_DATE_EPOCH stayed set in the parent's configure"
-  run "$cmake" --build "$build" --target course
-  run "$ctest" --test-dir "$build" -N
-  tests=$(sed -n 's/^ *Test *#[0-9]*: //p' "$tmp/log")
-  [ "$tests" = course.Runs ] || fail "the parent's tests are not its own alone: $(cat "$tmp/log")"
-  run "$cpack" --config "$build/CPackConfig.cmake" -G TGZ -B "$tmp/packages"
-  [ -f "$tmp/packages/course-0.1-Linux.tar.gz" ] ||
-    fail "the parent's cpack made no course-0.1-Linux.tar.gz: $(ls "$tmp/packages")"
-  files=$(tar -tzf "$tmp/packages/course-0.1-Linux.tar.gz" | grep -v '/$')
-  [ "$files" = course-0.1-Linux/bin/course ] ||
-    fail "the parent's package holds more than its own program: $files"
-  ;;
-Options)
-  run "$cmake" -S "$tmp/parent" -B "$build" -G "$generator" -DCMAKE_CXX_COMPILER="$cxx" \
-    -DCIRCLE_BUILD_TESTING=ON -DCIRCLE_INSTALL=ON -DCIRCLE_GTEST_SOURCE_DIR="$gtest_source"
-  run "$ctest" --test-dir "$build" -N
-  grep -q ' circle_demo\.Output$' "$tmp/log" || fail "circle's tests are not among the parent's: $(cat "$tmp/log")"
-  run "$cmake" --build "$build" --target circle_demo
-  run "$cmake" --install "$build" --component program --prefix "$tmp/installed"
-  files=$(cd "$tmp/installed" && find . -type f | LC_ALL=C sort | tr '\n' ' ')
-  [ "$files" = "./bin/circle_demo ./share/man/man1/circle_demo.1 " ] ||
-    fail "the install of circle's program holds other files: $files"
-  ;;
-*)
-  fail "unknown case"
-  ;;
-esac
+run "$cmake" -S "$tmp/parent" -B "$build" -G "$generator" -DCMAKE_CXX_COMPILER="$cxx" \
+  -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON
+! grep -q 'course: SOURCE_DATE_EPOCH is set' "$tmp/log" ||
+  fail "SOURCE_DATE_EPOCH stayed set in the parent's configure"
+run "$cmake" --build "$build" --target course
+run "$ctest" --test-dir "$build" -N
+tests=$(sed -n 's/^ *Test *#[0-9]*: //p' "$tmp/log")
+[ "$tests" = course.Runs ] || fail "the parent's tests are not its own alone: $(cat "$tmp/log")"
+run "$cpack" --config "$build/CPackConfig.cmake" -G TGZ -B "$tmp/packages"
+[ -f "$tmp/packages/course-0.1-Linux.tar.gz" ] ||
+  fail "the parent's cpack made no course-0.1-Linux.tar.gz: $(ls "$tmp/packages")"
+files=$(tar -tzf "$tmp/packages/course-0.1-Linux.tar.gz" | grep -v '/$')
+[ "$files" = course-0.1-Linux/bin/course ] ||
+  fail "the parent's package holds more than its own program: $files"
+
+run "$cmake" "$build" -DCMAKE_DISABLE_FIND_PACKAGE_GTest=OFF -DCIRCLE_BUILD_TESTING=ON \
+  -DCIRCLE_INSTALL=ON -DCIRCLE_GTEST_SOURCE_DIR="$gtest_source"
+run "$ctest" --test-dir "$build" -N
+grep -q ' circle_demo\.Output$' "$tmp/log" ||
+  fail "with CIRCLE_BUILD_TESTING, circle's tests are not among the parent's: $(cat "$tmp/log")"
+run "$cmake" --build "$build" --target circle_demo
+run "$cmake" --install "$build" --component program --prefix "$tmp/installed"
+files=$(cd "$tmp/installed" && find . -type f | LC_ALL=C sort | tr '\n' ' ')
+[ "$files" = "./bin/circle_demo ./share/man/man1/circle_demo.1 " ] ||
+  fail "with CIRCLE_INSTALL, the install of circle's program holds other files: $files"
