@@ -14,14 +14,14 @@
 # hold its output pipe open, so that CTest would wait for them.  One call at
 # a time does this, holding a lock beside PREFIX, so that a program of a
 # run beside it never starts before the services do.
-# Debian's wine makes a folder in TMPDIR for each server that it starts,
-# and leaves it there; these are made in the prefix instead.
+# Debian 13's wine aborts where TMPDIR is set, whatever it names, so wine
+# runs without it.
 # usage: sh run-under-wine.sh PREFIX PROGRAM [ARGUMENT...]
 WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES='winex11.drv,winewayland.drv=d'
-TMPDIR=$1/tmp
-export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES TMPDIR
+export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
+unset TMPDIR
 shift
-mkdir -p "$TMPDIR" || exit 1
+mkdir -p "$WINEPREFIX" || exit 1
 # The lock's descriptor is closed for wine's processes, which would
 # otherwise hold it as long as they run.
 exec 9>"$WINEPREFIX.lock"
