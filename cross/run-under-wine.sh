@@ -15,7 +15,8 @@
 # a time does this, holding a lock beside PREFIX, so that a program of a
 # run beside it never starts before the services do.
 # Debian 13's wine aborts where TMPDIR is set, whatever it names, so wine
-# runs without it.
+# runs without it; Debian's wine then makes a folder in /tmp for the
+# prefix's server, and leaves it there when the server ends.
 # usage: sh run-under-wine.sh PREFIX PROGRAM [ARGUMENT...]
 WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES='winex11.drv,winewayland.drv=d'
 export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
