@@ -1,6 +1,6 @@
 #!/bin/sh
 # Checks the Debian package DEB with LINTIAN..., the command that runs
-# lintian: any tag it gives, even a pedantic one, fails the check.  lintian
+# lintian: an error, warning, info or pedantic tag fails the check.  lintian
 # runs with a TMPDIR of its own, made in the working folder and removed
 # after, since lintian 2.116 (Debian 12's) leaves files in TMPDIR.
 # usage: check-lintian.sh DEB LINTIAN...
