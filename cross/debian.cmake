@@ -29,4 +29,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # ppc64le).
 string(REGEX REPLACE "^i[3-6]86$" i386 qemu "${cpu}")
 string(REGEX REPLACE "^powerpc" ppc qemu "${qemu}")
-set(CMAKE_CROSSCOMPILING_EMULATOR "qemu-${qemu}" -L "/usr/${triplet}")
+# The loader looks up libraries in this machine's /etc/ld.so.cache, which
+# lists the architecture's own libraries where they are installed too (as a
+# foreign architecture, for its packages); the cross libraries, which the
+# program was linked against, come first on LD_LIBRARY_PATH.
+set(CMAKE_CROSSCOMPILING_EMULATOR "qemu-${qemu}" -L "/usr/${triplet}"
+  -E "LD_LIBRARY_PATH=/usr/${triplet}/lib")
