@@ -15,6 +15,24 @@ if(CPACK_GENERATOR STREQUAL "DEB")
   if(NOT CIRCLE_DPKG_SHLIBDEPS)
     message(FATAL_ERROR "dpkg-shlibdeps (package dpkg-dev) is needed to find the Debian package's dependencies")
   endif()
+  if(NOT CPACK_DEBIAN_PACKAGE_ARCHITECTURE)
+    message(FATAL_ERROR "the build was configured without dpkg-architecture (package dpkg-dev), "
+      "which names the Debian package's architecture: configure it again")
+  endif()
+  # As under dpkg-buildpackage -a ARCH: dpkg-shlibdeps reads the program with
+  # tools for its architecture, and finds the libraries that it needs, and
+  # the packages that hold them, among those installed for it.
+  set(ENV{DEB_HOST_ARCH} "${CPACK_DEBIAN_PACKAGE_ARCHITECTURE}")
+  # Those of another architecture are there only once dpkg has been told of
+  # it; libstdc++6 brings the C library and libgcc-s1, the other two.
+  set(library "libstdc++6:${CPACK_DEBIAN_PACKAGE_ARCHITECTURE}")
+  execute_process(COMMAND dpkg-query --show --showformat=\${db:Status-Status} "${library}"
+    OUTPUT_VARIABLE status ERROR_QUIET)
+  if(NOT status STREQUAL "installed")
+    message(FATAL_ERROR "${library} is not installed, and dpkg-shlibdeps needs it to find the "
+      "Debian package's dependencies: sudo dpkg --add-architecture ${CPACK_DEBIAN_PACKAGE_ARCHITECTURE} "
+      "&& sudo apt-get update && sudo apt-get install ${library}")
+  endif()
 else()
   set(CPACK_INSTALL_CMAKE_PROJECTS ${CPACK_CIRCLE_ARCHIVE_PROJECTS})
 endif()

@@ -1,11 +1,13 @@
 #!/bin/sh
 # Checks what the Debian package DEB says of itself and holds, unpacked in
-# TREE: its name, VERSION and dependencies; folders that anyone can read;
-# Debian's copyright file, with the copyright and the text of the licence
-# LICENSE; and a changelog and a manual page of VERSION.
-# usage: check-deb.sh DEB TREE VERSION LICENSE
+# TREE: its name, VERSION and ARCH; dependencies that ask for versions of
+# the C and C++ libraries, as Debian names them for any architecture;
+# folders that anyone can read; Debian's copyright file, with the copyright
+# and the text of the licence LICENSE; and a changelog and a manual page of
+# VERSION.
+# usage: check-deb.sh DEB TREE VERSION ARCH LICENSE
 set -eu
-deb=$1 tree=$2 version=$3 licence=$4
+deb=$1 tree=$2 version=$3 arch=$4 licence=$5
 fail() {
   echo "check-deb: $deb: $*" >&2
   exit 1
@@ -13,7 +15,14 @@ fail() {
 
 [ "$(dpkg-deb --field "$deb" Package)" = circle-demo ] || fail "Package is not circle-demo"
 [ "$(dpkg-deb --field "$deb" Version)" = "$version" ] || fail "Version is not $version"
-[ -n "$(dpkg-deb --field "$deb" Depends)" ] || fail "no Depends"
+[ "$(dpkg-deb --field "$deb" Architecture)" = "$arch" ] || fail "Architecture is not $arch"
+depends=$(dpkg-deb --field "$deb" Depends)
+for library in libc6 libstdc++6; do
+  case ", $depends" in
+    *", $library (>= "*) ;;
+    *) fail "Depends ($depends) asks for no version of $library" ;;
+  esac
+done
 ! dpkg-deb --contents "$deb" | grep -v '^drwxr-xr-x' | grep '^d' ||
   fail "these folders are not drwxr-xr-x"
 
