@@ -29,9 +29,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # ppc64le).
 string(REGEX REPLACE "^i[3-6]86$" i386 qemu "${cpu}")
 string(REGEX REPLACE "^powerpc" ppc qemu "${qemu}")
-# The loader looks up libraries in this machine's /etc/ld.so.cache, which
-# lists the architecture's own libraries where they are installed too (as a
-# foreign architecture, for its packages); the cross libraries, which the
-# program was linked against, come first on LD_LIBRARY_PATH.
+# Once the architecture's own libraries are installed too (as a foreign
+# architecture, for its packages), the loader finds them, in this machine's
+# multiarch folders or through its /etc/ld.so.cache, before the cross
+# libraries that the program was linked against, unless LD_LIBRARY_PATH
+# names those.
 set(CMAKE_CROSSCOMPILING_EMULATOR "qemu-${qemu}" -L "/usr/${triplet}"
   -E "LD_LIBRARY_PATH=/usr/${triplet}/lib")

@@ -4,20 +4,20 @@
 # empties first.  packaging/package-presets.cmake lists the presets, with the
 # configure preset of each, whose build preset has its name.  A preset
 # package-ARCH, for another Debian architecture, needs that architecture's
-# libraries, which only a dpkg that knows ARCH can have: where dpkg does
-# not, it is skipped, saying so.
+# libstdc++6 installed, as a foreign architecture: where it is not, the
+# preset is skipped, saying so.
 # usage: packaging/make-packages.sh
 set -eu
 cd "$(dirname "$0")/.."
 rm -rf build/packages
 mkdir -p build/packages
 presets=$(cmake -P packaging/package-presets.cmake)
-known=$(dpkg --print-architecture && dpkg --print-foreign-architectures)
 printf '%s\n' "$presets" | while read -r preset configure; do
   case $preset in
     package-*)
-      if ! printf '%s\n' "$known" | grep -qxF "${preset#package-}"; then
-        echo "make-packages: skipped $preset: dpkg here knows no architecture ${preset#package-}" >&2
+      library=libstdc++6:${preset#package-}
+      if [ "$(dpkg-query --show --showformat='${db:Status-Status}' "$library" 2>/dev/null)" != installed ]; then
+        echo "make-packages: skipped $preset: $library is not installed" >&2
         continue
       fi
       ;;

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Checks what the Debian package DEB says of itself and holds, unpacked in
 # TREE: its name, VERSION and ARCH; dependencies that ask for versions of
-# the C and C++ libraries, as Debian names them for any architecture;
+# libc6 and libstdc++6, with no architecture named;
 # folders that anyone can read; Debian's copyright file, with the copyright
 # and the text of the licence LICENSE; and a changelog and a manual page of
 # VERSION.
