@@ -1,10 +1,9 @@
 #!/bin/sh
 # Checks what the Debian package DEB says of itself and holds, unpacked in
 # TREE: its name, VERSION and ARCH; dependencies that ask for versions of
-# libc6 and libstdc++6, with no architecture named;
-# folders that anyone can read; Debian's copyright file, with the copyright
-# and the text of the licence LICENSE; and a changelog and a manual page of
-# VERSION.
+# libc6 and libstdc++6, with no architecture named; folders that anyone can
+# read; Debian's copyright file, with the copyright and the text of the
+# licence LICENSE; and a changelog and a manual page of VERSION.
 # usage: check-deb.sh DEB TREE VERSION ARCH LICENSE
 set -eu
 deb=$1 tree=$2 version=$3 arch=$4 licence=$5
