@@ -2,7 +2,8 @@
 # Configures the project as a user would, one case per run, and checks what
 # the rounding guard, circle/round-once.cmake, makes of it, and, under
 # strict flags, the configure's other probes.
-# usage: rounding_guard_test.sh CASE CMAKE SOURCE_DIR GENERATOR CXX GTEST_SOURCE_DIR
+# usage: rounding_guard_test.sh CASE CMAKE SOURCE_DIR GENERATOR CXX CXX_ID GTEST_SOURCE_DIR
+#   CXX_ID is CMake's name for the compiler CXX (GNU, Clang).
 #   StrictFlags        CMAKE_CXX_FLAGS with an old standard, pedantic
 #                      errors and many warnings made errors: it configures;
 #                      with clang++, with every warning that it has, and
@@ -19,7 +20,7 @@
 #                      folder is configured again, after CMake has checked
 #                      the compiler: it stops with the compiler's own error
 set -u
-case=$1 cmake=$2 source=$3 generator=$4 cxx=$5 gtest_source=$6
+case=$1 cmake=$2 source=$3 generator=$4 cxx=$5 cxx_id=$6 gtest_source=$7
 # The compiler's words are read, so they are asked for in the C locale.
 LC_ALL=C
 export LC_ALL
@@ -45,7 +46,7 @@ case $case in
 StrictFlags)
   flags="-std=gnu++11 -pedantic-errors -Wall -Wextra -Wpedantic -Wconversion -Wshadow -Werror"
   set --
-  if "$cxx" --version | grep -q clang; then
+  if [ "$cxx_id" = Clang ]; then
     flags="$flags -Weverything"
     set -- -DBUILD_TESTING=ON -DCIRCLE_GTEST_SOURCE_DIR="$gtest_source"
   fi

@@ -17,7 +17,8 @@
 #                    stdout, then the same as FullDevice
 #   StraceCannotTrace
 #                    with an strace first on PATH that fails as one that
-#                    cannot trace does, the cases above under strace are
+#                    cannot trace does, each case under strace, as the
+#                    environment variable TRACED_CASES lists them, is
 #                    skipped, saying why
 # Exits 77 (skipped) when the machine cannot run the case.  A case under
 # strace says why on one line: strace is missing or cannot trace here, or
@@ -147,8 +148,8 @@ StraceCannotTrace)
   printf '#!/bin/sh\necho "strace: PTRACE_TRACEME: Function not implemented" >&2\nexit 1\n' \
     >"$tmp/bin/strace"
   chmod +x "$tmp/bin/strace"
-  for traced in FlushesEachLine WriteErrorAtLine1 WriteErrorAtLine2 WriteErrorAtLine3 \
-    WriteErrorAtLine4; do
+  [ -n "${TRACED_CASES-}" ] || fail "TRACED_CASES names no case"
+  for traced in $TRACED_CASES; do
     PATH="$tmp/bin:$PATH" sh "$0" "$traced" "$expected" "$line_end" "$@" >"$out" 2>&1
     status=$?
     if [ "$status" -ne 77 ] ||
