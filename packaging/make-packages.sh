@@ -1,18 +1,18 @@
 #!/bin/sh
 # Makes the packages of every package preset, configuring and building
 # without running the tests, and copies them into build/packages/, which it
-# empties first.  packaging/package-presets.cmake lists the presets, with the
-# configure preset of each, whose build preset has its name.  A preset
-# package-ARCH, for another Debian architecture, needs that architecture's
-# libstdc++6 installed, as a foreign architecture: where it is not, the
-# preset is skipped, saying so.
+# empties first.  Each package preset is named after the configure and
+# build presets of the build that it packages.  A preset package-ARCH, for
+# another Debian architecture, needs that architecture's libstdc++6
+# installed, as a foreign architecture: where it is not, the preset is
+# skipped, saying so.
 # usage: packaging/make-packages.sh
 set -eu
 cd "$(dirname "$0")/.."
 rm -rf build/packages
 mkdir -p build/packages
-presets=$(cmake -P packaging/package-presets.cmake)
-printf '%s\n' "$presets" | while read -r preset configure; do
+presets=$(cmake --list-presets=package | sed -n 's/^  "\([^"]*\)".*/\1/p')
+for preset in $presets; do
   case $preset in
     package-*)
       library=libstdc++6:${preset#package-}
@@ -22,8 +22,8 @@ printf '%s\n' "$presets" | while read -r preset configure; do
       fi
       ;;
   esac
-  cmake --preset "$configure" >/dev/null
-  cmake --build --preset "$configure" >/dev/null
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" >/dev/null
   # cpack writes the packages into a folder of their own, beside its
   # staging folder, so that every file there is one it has just made.
   made=$(mktemp -d "$PWD/build/packages.XXXXXX")
