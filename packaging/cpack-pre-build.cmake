@@ -16,6 +16,6 @@ if(CPACK_GENERATOR STREQUAL "DEB")
     execute_process(COMMAND gzip -9n "${root}/${file}" COMMAND_ERROR_IS_FATAL ANY)
   endforeach()
   execute_process(
-    COMMAND "${CPACK_CIRCLE_OBJCOPY}" --remove-section=.comment "${root}/${CPACK_CIRCLE_DEBIAN_PROGRAM}"
+    COMMAND "${CPACK_OBJCOPY_EXECUTABLE}" --remove-section=.comment "${root}/${CPACK_CIRCLE_DEBIAN_PROGRAM}"
     COMMAND_ERROR_IS_FATAL ANY)
 endif()
