@@ -68,3 +68,13 @@ function(circle_source_date var format)
   set(${var} "${date}" PARENT_SCOPE)
 endfunction()
 circle_source_date(CIRCLE_SOURCE_DATE "%Y-%m-%d")
+
+# Where the date comes from, in small projects of its test's own.
+if(CIRCLE_BUILD_TESTING)
+  foreach(case IN ITEMS Environment Malformed OwnHistory InsideAnotherRepository)
+    add_test(NAME source-date.${case}
+      COMMAND sh "${CMAKE_CURRENT_LIST_DIR}/source_date_test.sh" ${case} "${CMAKE_COMMAND}"
+        "${CMAKE_CURRENT_LIST_FILE}" "${CMAKE_GENERATOR}")
+    set_tests_properties(source-date.${case} PROPERTIES SKIP_RETURN_CODE 77)
+  endforeach()
+endif()
