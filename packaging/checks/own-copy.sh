@@ -1,17 +1,14 @@
 #!/bin/sh
-# Runs CHECK..., a check of an artifact, on a copy of the artifact that is
-# its own, which FROM gives as KIND says, in a new empty folder "tree":
+# Runs CHECK..., a check of an artifact, in a new folder of its own in the
+# working folder, once it has copied the artifact into the folder's tree/
+# as KIND says; then removes the folder.  So a check never reads a copy
+# that another, in one run of CTest or in two, is writing or removing.
 #   deb      FROM is a Debian package, which dpkg-deb unpacks
 #   archive  FROM is a tarball or a ZIP, which CMAKE -E tar unpacks
-#   install  FROM is a build folder, whose program and docs components, the
-#            tarball's, CMAKE installs for the configuration CONFIG, one by
-#            one, so that the install_manifest.txt of the last plain install
-#            stays as it was, into tree/ whatever DESTDIR the environment holds
-# CHECK... then runs in the folder above tree, so that it finds the files
-# under tree/.  That folder is made in the working folder, named
-# own-copy.XXXXXX, and removed after, so a check that runs at the same time
-# as another, in one run of CTest or in two, never reads a copy that the
-# other is writing or removing.
+#   install  FROM is a build folder, whose program and docs components
+#            CMAKE installs for the configuration CONFIG, one by one, so
+#            that the last plain install's install_manifest.txt stays as it
+#            was, and into tree/ whatever DESTDIR the environment holds
 # usage: own-copy.sh KIND FROM CMAKE CONFIG CHECK...
 set -u
 kind=$1 from=$2 cmake=$3 config=$4
@@ -27,15 +24,10 @@ mkdir "$work/tree" || exit 1
     archive) "$cmake" -E tar xf "$from" ;;
     install)
       unset DESTDIR
-      for component in program docs; do
-        "$cmake" --install "$from" --config "$config" --prefix "$PWD" \
-          --component "$component" >/dev/null || exit 1
-      done
+      "$cmake" --install "$from" --config "$config" --prefix "$PWD" --component program &&
+        "$cmake" --install "$from" --config "$config" --prefix "$PWD" --component docs
       ;;
-    *) echo "own-copy: no kind of copy named $kind" >&2; exit 1 ;;
+    *) echo "no kind of copy named $kind" >&2; false ;;
   esac
-) || {
-  echo "own-copy: the copy of the artifact could not be made" >&2
-  exit 1
-}
+) >/dev/null || { echo "own-copy: the copy of the artifact could not be made" >&2; exit 1; }
 cd "$work" && "$@"
